@@ -1,0 +1,52 @@
+#include "enemy/CJikiShot.h"
+
+#include <cmath>
+
+#include "platform/Platform.h"
+
+namespace {
+constexpr float kRemovalLeft = 20.0f;
+constexpr float kRemovalTop = 11.0f;
+constexpr float kRemovalRight = 428.0f;
+constexpr float kRemovalBottom = 470.0f;
+constexpr float kHalfPi = 1.5707963f;
+}  // namespace
+
+CJikiShot::CJikiShot(CShooting* sceneOwner, int imageHandle, int cellWidth, int cellHeight, int centreX,
+                     int centreY, HitRect box)
+    : owner(sceneOwner),
+      image(imageHandle),
+      width(cellWidth),
+      height(cellHeight),
+      hitRect(box),
+      x(static_cast<float>(centreX)),
+      y(static_cast<float>(centreY)) {}
+
+void CJikiShot::Draw() {
+    SetBlendMode(1, alpha);
+    DrawImageRect(static_cast<int>(x - static_cast<float>(width / 2)),
+                  static_cast<int>(y - static_cast<float>(height / 2)), frameX * width, frameY * height,
+                  width, height, image, 1, 0);
+    SetBlendMode(0, 100);
+}
+
+bool CJikiShot::CheckOut() {
+    if (OutsideBox(kRemovalLeft, kRemovalTop, kRemovalRight, kRemovalBottom)) {
+        dead = true;
+    }
+    return dead;
+}
+
+void CJikiShot::MoveStraight(float angle, float frameDelta) {
+    const float step = static_cast<float>(speed) * frameDelta;
+    x += std::cos(angle) * step;
+    y += std::sin(angle) * step;
+    CheckOut();
+}
+
+void CJikiShot::DrawRotated(int blendMode, float angle) const {
+    SetBlendMode(blendMode, alpha);
+    DrawImageRotatedPivot(static_cast<int>(x), static_cast<int>(y), width / 2, height / 2, 1.0,
+                          angle + kHalfPi, image, 1, 0);
+    SetBlendMode(0, 100);
+}

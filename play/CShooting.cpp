@@ -1,0 +1,148 @@
+#include "play/CShooting.h"
+
+#include <cstdlib>
+
+#include "app/CDxApp.h"
+#include "app/CGame.h"
+#include "script/CText.h"
+
+namespace {
+constexpr float kScoreRates[] = {1.0f, 4.0f, 6.0f, 8.0f, 0.0f};
+constexpr int kPatternSeedBase = 30;
+}  // namespace
+
+CShooting::CShooting() {
+    seHandles.fill(-1);
+}
+
+// Lists go first: their objects may still refer to the scene's other members.
+CShooting::~CShooting() {
+    EmptyObjectLists();
+}
+
+void CShooting::Init(CGame* owner) {
+    game = owner;
+    app = owner->app;
+    keyStates = owner->keyStates;
+    text = owner->text.get();
+    stage = 1;
+    stageRand = std::make_unique<CRand>(static_cast<std::uint32_t>(std::rand()));
+    seedOffset = StageRandom() % 10;
+    patternRand = std::make_unique<CRand>(static_cast<std::uint32_t>(kPatternSeedBase + seedOffset));
+    prompt = NoPrompt;
+    frozen = false;
+}
+
+void CShooting::SetMode(int mode) {
+    gameMode = mode;
+    scoreRate = (mode >= ModeFirst && mode <= ModeStaffRoll) ? kScoreRates[mode] : 0.0f;
+    continues = (mode == ModeExtra1 || mode == ModeExtra2) ? 0 : kFullContinues;
+    dropCursor = Random() % 8 + 7;
+    stage = 1;
+}
+
+void CShooting::DrawStageRandomValues() {
+    seedOffset = StageRandom() % 10;
+    dropCursor = Random() % 5 + 5;
+}
+
+void CShooting::StartGame() {
+    DrawStageRandomValues();
+    StartStage();
+    score = 0;
+    stageScore = 0;
+    pointItems = 0;
+    extendIndex = 0;
+    bombs = startBombs;
+}
+
+void CShooting::EmptyObjectLists() {
+    playerShots.Clear();
+    enemyShots.Clear();
+    signalShots.Clear();
+}
+
+void CShooting::ResetForStage() {
+    EmptyObjectLists();
+    stageEnd = Playing;
+    paused = false;
+    playing = 1;
+    text->Clear();
+    stageScore = 0;
+    stageItems = 0;
+}
+
+void CShooting::StartStage() {
+    ResetForStage();
+    LoadStageImages();
+    LoadStageMusic();
+    app->ResetFrameClock();
+    frozen = false;
+}
+
+void CShooting::StartNextStage() {
+    stage = stage >= kLastStage ? 1 : stage + 1;
+    StartStage();
+}
+
+void CShooting::StartStaffRollStage() {
+    ResetForStage();
+    gameMode = ModeStaffRoll;
+    LoadStaffRollImages();
+    LoadStageMusicPair(playfiles::kStaffRollStageTrack, playfiles::kStaffRollBossTrack);
+    app->ResetFrameClock();
+    frozen = false;
+}
+
+void CShooting::BeginPlay() {
+    active = true;
+    PlayStageMusic();
+    app->ResetFrameClock();
+}
+
+void CShooting::EndPlay() {
+    EmptyObjectLists();
+    stage = 1;
+    bombs = 0;
+    score = 0;
+    graze = 0;
+    stageScore = 0;
+    stageItems = 0;
+    pointItems = 0;
+    text->Clear();
+    FreeMusic();
+}
+
+void CShooting::CreatePlayer() {
+    LoadBombImages();
+}
+
+void CShooting::CreateStaffRollPlayer() {
+    LoadBombImages();
+}
+
+void CShooting::ReseedRandom(int n) {
+    patternRand->Seed(static_cast<std::uint32_t>(n + seedOffset));
+}
+
+int CShooting::GetBinding(int entry) const {
+    return keyConfig[ActionEntry(entry)];
+}
+
+void CShooting::Bind(int entry, int slot) {
+    const int target = ActionEntry(entry);
+    for (int other = 0; other < kActionCount; ++other) {
+        if (other != target && keyConfig[other] == slot) {
+            keyConfig[other] = keyConfig[target];
+        }
+    }
+    keyConfig[target] = slot;
+}
+
+void CShooting::ResetBindings() {
+    keyConfig = kDefaultKeyConfig;
+}
+
+float CShooting::FrameDelta() const {
+    return app->frameDelta;
+}

@@ -1,0 +1,106 @@
+#include <string>
+
+#include "app/CDxApp.h"
+#include "platform/Platform.h"
+#include "play/CShooting.h"
+
+namespace {
+constexpr const char* kSoundFolder = "WAVDATA/";
+constexpr const char* kMusicFolder = "MSCDATA/";
+constexpr int kDecodeAtLoad = 0;
+constexpr int kStream = 2;
+constexpr int kPlayOnce = 1;
+constexpr int kPlayLooped = 3;
+
+int LoadFrom(const char* folder, const char* name) {
+    return LoadSound((std::string(folder) + name).c_str(), 3, -1);
+}
+
+void FreeAndForget(int& handle) {
+    FreeSound(handle, 0);
+    handle = -1;
+}
+}  // namespace
+
+void CShooting::LoadSoundEffects() {
+    SetSoundLoadMode(kDecodeAtLoad);
+    const int soundVolume = volume * 255 / 100;
+    for (int n = 0; n < playfiles::kSoundEffectCount; ++n) {
+        int& handle = seHandles[static_cast<std::size_t>(n)];
+        FreeSound(handle, 0);
+        handle = LoadFrom(kSoundFolder, playfiles::kSoundEffects[n]);
+        SetSoundVolume(soundVolume, handle);
+    }
+}
+
+void CShooting::FreeSoundEffects() {
+    for (int& handle : seHandles) {
+        FreeAndForget(handle);
+    }
+}
+
+void CShooting::PlaySe(int n) {
+    if (n < 0 || n >= playfiles::kSoundEffectCount) {
+        return;
+    }
+    const int handle = seHandles[static_cast<std::size_t>(n)];
+    // An effect restarts instead of overlapping itself.
+    if (IsSoundPlaying(handle) == 1) {
+        StopSound(handle);
+    }
+    PlaySound(handle, kPlayOnce, 1);
+}
+
+void CShooting::LoadStageMusic() {
+    if (stage - 1 < 0 || stage - 1 > 5) {
+        return;
+    }
+    const int row = StageRow();
+    if (row < 0 || row >= playfiles::kMusicRowCount) {
+        return;
+    }
+    LoadStageMusicPair(playfiles::kStageTracks[row], playfiles::kBossTracks[row]);
+}
+
+void CShooting::LoadStageMusicPair(const char* stageTrack, const char* bossTrack) {
+    SetSoundLoadMode(kStream);
+    bossMusicStarted = false;
+    if (musicOff == 1) {
+        return;
+    }
+    FreeAndForget(stageMusic);
+    stageMusic = LoadFrom(kMusicFolder, stageTrack);
+    FreeAndForget(bossMusic);
+    bossMusic = LoadFrom(kMusicFolder, bossTrack);
+}
+
+void CShooting::PlayStageMusic() {
+    if (musicOff == 1) {
+        return;
+    }
+    if (IsSoundPlaying(bossMusic) == 1) {
+        StopSound(bossMusic);
+    }
+    PlaySound(stageMusic, kPlayLooped, 1);
+    app->ResetFrameClock();
+}
+
+void CShooting::PlayBossMusic() {
+    if (musicOff == 1 || bossMusicStarted) {
+        return;
+    }
+    if (IsSoundPlaying(stageMusic) == 1) {
+        StopSound(stageMusic);
+    }
+    PlaySound(bossMusic, kPlayLooped, 1);
+    app->ResetFrameClock();
+    bossMusicStarted = true;
+}
+
+void CShooting::FreeMusic() {
+    if (musicOff == 1) {
+        return;
+    }
+    FreeAndForget(stageMusic);
+    FreeAndForget(bossMusic);
+}

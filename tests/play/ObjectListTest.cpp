@@ -1,0 +1,98 @@
+#include "play/ObjectList.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+struct Probe : ListLinks<Probe> {
+    Probe(int idValue, std::vector<int>* deletedLog) : id(idValue), deleted(deletedLog) {}
+    ~Probe() { deleted->push_back(id); }
+    int id;
+    std::vector<int>* deleted;
+};
+
+struct ListFixture : ::testing::Test {
+    std::vector<int> deleted;
+    ObjectList<Probe> list;
+    std::vector<Probe*> probes;
+
+    void Fill(int n) {
+        for (int i = 0; i < n; ++i) {
+            probes.push_back(new Probe(i, &deleted));
+            list.Append(probes.back());
+        }
+    }
+    std::vector<int> Ids() {
+        std::vector<int> ids;
+        list.ForEach([&ids](Probe* probe) { ids.push_back(probe->id); });
+        return ids;
+    }
+    // Walks head to tail and back, so a broken link in either direction shows.
+    void ExpectConsistent(const std::vector<int>& expected) {
+        std::vector<int> forward;
+        for (Probe* p = list.Head(); p; p = p->next) forward.push_back(p->id);
+        std::vector<int> backward;
+        for (Probe* p = list.Tail(); p; p = p->prev) backward.insert(backward.begin(), p->id);
+        EXPECT_EQ(forward, expected);
+        EXPECT_EQ(backward, expected);
+        EXPECT_EQ(list.Count(), static_cast<int>(expected.size()));
+    }
+};
+}  // namespace
+
+TEST_F(ListFixture, RemovingDuringAWalkKeepsHeadTailAndCount) {
+    struct Case {
+        int size;
+        int removed;
+        std::vector<int> left;
+    };
+    const Case cases[] = {{3, 0, {1, 2}}, {3, 2, {0, 1}}, {3, 1, {0, 2}}, {1, 0, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "size " << c.size << " removing " << c.removed);
+        list.Clear();
+        probes.clear();
+        deleted.clear();
+        Fill(c.size);
+        list.ForEach([&](Probe* probe) {
+            if (probe->id == c.removed) list.Remove(probe);
+        });
+        ExpectConsistent(c.left);
+        EXPECT_EQ(deleted, std::vector<int>{c.removed});
+    }
+}
+
+TEST_F(ListFixture, AWalkSurvivesItsVisitorClearingTheWholeList) {
+    Fill(4);
+    std::vector<int> visited;
+    list.ForEach([&](Probe* probe) {
+        visited.push_back(probe->id);
+        if (probe->id == 1) list.Clear();
+    });
+    EXPECT_EQ(visited, (std::vector<int>{0, 1}));
+    ExpectConsistent({});
+    EXPECT_EQ(deleted.size(), 4u);
+}
+
+TEST_F(ListFixture, ObjectsAppendedDuringAWalkAreVisitedByIt) {
+    Fill(2);
+    std::vector<int> visited;
+    list.ForEach([&](Probe* probe) {
+        visited.push_back(probe->id);
+        if (probe->id == 0) list.Append(new Probe(9, &deleted));
+    });
+    EXPECT_EQ(visited, (std::vector<int>{0, 1, 9}));
+    ExpectConsistent({0, 1, 9});
+}
+
+TEST_F(ListFixture, RemovalOutsideAWalkDeletesAtOnceAndTwiceIsHarmlessInside) {
+    Fill(3);
+    list.Remove(probes[1]);
+    EXPECT_EQ(deleted, std::vector<int>{1});
+    ExpectConsistent({0, 2});
+    list.ForEach([&](Probe* probe) {
+        list.Remove(probes[2]);
+        list.Remove(probes[2]);
+    });
+    ExpectConsistent({0});
+}

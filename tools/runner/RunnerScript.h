@@ -1,0 +1,45 @@
+// The headless runner's input script: what to hold on which frames, how long
+// each frame takes, how to answer message boxes and which frames to save.
+//
+//   # comment
+//   frames 600                 total frames to run
+//   delta 16.6667              default frame length in milliseconds
+//   at 100-160 key Z Shift     hold keys on frames 100..160 (inclusive)
+//   at 50 pad 0x10             pad bits on frame 50
+//   at 200-210 delta 50        frame length on those frames
+//   answer yes                 next message box answer (yes, no, ok), in order
+//   png 120 shot.png           save the presented frame 120
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+#include "tools/runner/HeadlessSession.h"
+
+struct RunnerScript {
+    struct Range {
+        int first = 0;
+        int last = 0;
+        std::vector<int> keys;
+        int padState = 0;
+        double deltaMs = 0.0;  // 0 = the default
+    };
+    struct Snapshot {
+        int frame = 0;
+        std::string path;
+    };
+
+    int frames = 60;
+    double deltaMs = 50.0 / 3.0;
+    std::vector<Range> ranges;
+    std::vector<MessageBoxAnswer> answers;
+    std::vector<Snapshot> snapshots;
+
+    FrameInput InputFor(int frame) const;
+};
+
+// Parses the script; on a bad line fills `error` with "line N: what" and returns false.
+bool ParseRunnerScript(const std::string& text, RunnerScript& script, std::string& error);
+// Scan code of a key name such as "Z", "Shift", "Escape", "Up"; -1 when unknown.
+int ScanCodeByName(const std::string& name);

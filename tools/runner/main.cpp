@@ -1,0 +1,69 @@
+// The headless runner: plays the game with no window from an input script
+// and reports the play state at the end. A developer tool, not the game.
+//
+//   zentari_runner <game folder> <input script> [summary file]
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "app/CGame.h"
+#include "tools/runner/HeadlessSession.h"
+#include "tools/runner/RunnerScript.h"
+#include "tools/runner/Summary.h"
+
+namespace {
+bool ReadText(const char* path, std::string& text) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return false;
+    }
+    std::ostringstream contents;
+    contents << file.rdbuf();
+    text = contents.str();
+    return true;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s <game folder> <input script> [summary file]\n", argv[0]);
+        return 2;
+    }
+    std::string text;
+    if (!ReadText(argv[2], text)) {
+        std::fprintf(stderr, "%s: cannot read the input script\n", argv[2]);
+        return 2;
+    }
+    RunnerScript script;
+    std::string error;
+    if (!ParseRunnerScript(text, script, error)) {
+        std::fprintf(stderr, "%s:%s\n", argv[2], error.c_str());
+        return 2;
+    }
+    for (MessageBoxAnswer answer : script.answers) {
+        headless::QueueMessageBoxAnswer(answer);
+    }
+
+    HeadlessSession session(argv[1]);
+    if (!session.Boot()) {
+        std::fprintf(stderr, "the game did not start in %s\n", argv[1]);
+        return 1;
+    }
+    for (int frame = 0; frame < script.frames; ++frame) {
+        if (!session.Step(script.InputFor(frame))) {
+            break;
+        }
+        for (const RunnerScript::Snapshot& snapshot : script.snapshots) {
+            if (snapshot.frame == frame && !headless::SavePresentedFramePng(snapshot.path.c_str())) {
+                std::fprintf(stderr, "cannot write %s\n", snapshot.path.c_str());
+            }
+        }
+    }
+    const std::string summary = DescribeGameState(session.Game(), session.FramesRun());
+    session.Shutdown();
+    std::fputs(summary.c_str(), stdout);
+    if (argc > 3) {
+        std::ofstream(argv[3]) << summary;
+    }
+    return 0;
+}
