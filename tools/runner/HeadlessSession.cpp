@@ -6,14 +6,15 @@
 #include "app/CGame.h"
 
 HeadlessSession::HeadlessSession(std::string gameFolder, headless::Options sessionOptions)
-    : folder(std::move(gameFolder)), options(sessionOptions) {}
+    : folder(std::move(gameFolder)) {
+    headless::Enable(sessionOptions);
+}
 
 HeadlessSession::~HeadlessSession() {
     Shutdown();
 }
 
 bool HeadlessSession::Boot() {
-    headless::Enable(options);
     std::error_code error;
     previousFolder = std::filesystem::current_path(error).string();
     std::filesystem::current_path(folder, error);

@@ -21,6 +21,7 @@ struct FrameInput {
 class HeadlessSession {
 public:
     // Runs with `gameFolder` as the working directory (the game's data and save files).
+    // Starts a fresh headless kit: queue message-box answers after this, before Boot.
     explicit HeadlessSession(std::string gameFolder, headless::Options options = {});
     ~HeadlessSession();
 
@@ -39,7 +40,6 @@ public:
 private:
     std::string folder;
     std::string previousFolder;
-    headless::Options options;
     GameProcess process;
     bool booted = false;
     int framesRun = 0;

@@ -73,6 +73,28 @@ bool ParseRangeLine(std::istringstream& words, RunnerScript::Range& range) {
     return false;
 }
 
+constexpr int kLastMode = 4;
+constexpr int kLastShip = 3;
+constexpr int kLastStage = 5;
+
+bool InRange(int value, int first, int last) {
+    return value >= first && value <= last;
+}
+
+bool ParseStart(std::istringstream& words, RunnerScript& script) {
+    RunnerScript::GameStart start;
+    std::string word;
+    if (!(words >> word) || !ParseInt(word, start.mode) || !InRange(start.mode, 0, kLastMode) ||
+        !(words >> word) || !ParseInt(word, start.ship) || !InRange(start.ship, 0, kLastShip)) {
+        return false;
+    }
+    if (words >> word && (!ParseInt(word, start.stage) || !InRange(start.stage, 1, kLastStage))) {
+        return false;
+    }
+    script.start = start;
+    return true;
+}
+
 bool ParseLine(const std::string& line, RunnerScript& script) {
     std::istringstream words(line);
     std::string command;
@@ -107,6 +129,20 @@ bool ParseLine(const std::string& line, RunnerScript& script) {
         } else {
             return false;
         }
+        return true;
+    }
+    if (command == "start") {
+        return ParseStart(words, script);
+    }
+    if (command == "enemy") {
+        RunnerScript::EnemyPlacement placement;
+        if (!(words >> word) || !ParseInt(word, placement.frame) || placement.frame < 0 ||
+            !(words >> word) || !ParseInt(word, placement.x) || !(words >> word) ||
+            !ParseInt(word, placement.y) || !(words >> word) || !ParseInt(word, placement.life) ||
+            placement.life < 1) {
+            return false;
+        }
+        script.enemies.push_back(placement);
         return true;
     }
     if (command == "png") {

@@ -9,8 +9,11 @@
 //   at 200-210 delta 50        frame length on those frames
 //   answer yes                 next message box answer (yes, no, ok), in order
 //   png 120 shot.png           save the presented frame 120
+//   start 0 2 3                start a game right away: mode 0, ship 2, stage 3 (default 1)
+//   enemy 200 180 90 300       on frame 200 place a test enemy at (180, 90) with life 300
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,12 +32,25 @@ struct RunnerScript {
         int frame = 0;
         std::string path;
     };
+    struct GameStart {
+        int mode = 0;
+        int ship = 0;
+        int stage = 1;
+    };
+    struct EnemyPlacement {
+        int frame = 0;
+        int x = 0;
+        int y = 0;
+        int life = 1;
+    };
 
     int frames = 60;
     double deltaMs = 50.0 / 3.0;
     std::vector<Range> ranges;
     std::vector<MessageBoxAnswer> answers;
     std::vector<Snapshot> snapshots;
+    std::optional<GameStart> start;
+    std::vector<EnemyPlacement> enemies;
 
     FrameInput InputFor(int frame) const;
 };

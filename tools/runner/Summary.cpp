@@ -4,6 +4,22 @@
 
 #include "app/CGame.h"
 #include "play/CShooting.h"
+#include "player/CJiki.h"
+
+namespace {
+void DescribePlayer(const CShooting& play, std::ostringstream& out) {
+    if (!play.player) {
+        out << "player none\n";
+        return;
+    }
+    const CJiki& player = *play.player;
+    out << "player " << static_cast<int>(player.x) << ' ' << static_cast<int>(player.y) << '\n'
+        << "lives " << player.lives << '\n'
+        << "power " << player.power << " (levels " << player.powerLevel << ' ' << player.optionLevel << ")\n"
+        << "player_state death " << player.deathState << " blink " << player.blinkStep
+        << (player.bombing ? " bombing" : "") << '\n';
+}
+}  // namespace
 
 std::string DescribeGameState(CGame& game, int framesRun) {
     const CShooting& play = *game.playScene;
@@ -14,7 +30,13 @@ std::string DescribeGameState(CGame& game, int framesRun) {
         << "stage " << play.stage << '\n'
         << "score " << play.score << '\n'
         << "graze " << play.graze << '\n'
+        << "point_items " << play.pointItems << '\n'
+        << "extend_index " << play.extendIndex << '\n'
         << "bombs " << play.bombs << '\n'
+        << "kills " << play.stageKills << ' ' << play.totalKills << '\n';
+    DescribePlayer(play, out);
+    out << "enemies " << play.enemies.Count() << (play.boss ? " boss" : "") << '\n'
+        << "items " << play.items.Count() << '\n'
         << "player_shots " << play.playerShots.Count() << '\n'
         << "enemy_shots " << play.enemyShots.Count() << '\n'
         << "signal_shots " << play.signalShots.Count() << '\n';

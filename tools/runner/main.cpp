@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "app/CGame.h"
+#include "play/CShooting.h"
+#include "tools/runner/CRunnerEnemy.h"
 #include "tools/runner/HeadlessSession.h"
 #include "tools/runner/RunnerScript.h"
 #include "tools/runner/Summary.h"
@@ -40,16 +42,25 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s:%s\n", argv[2], error.c_str());
         return 2;
     }
+    HeadlessSession session(argv[1]);
     for (MessageBoxAnswer answer : script.answers) {
         headless::QueueMessageBoxAnswer(answer);
     }
-
-    HeadlessSession session(argv[1]);
     if (!session.Boot()) {
         std::fprintf(stderr, "the game did not start in %s\n", argv[1]);
         return 1;
     }
+    if (script.start) {
+        session.Game().RequestStartGame(script.start->mode, script.start->ship);
+        session.Play().stage = script.start->stage;
+    }
     for (int frame = 0; frame < script.frames; ++frame) {
+        for (std::size_t i = 0; i < script.enemies.size(); ++i) {
+            const RunnerScript::EnemyPlacement& placement = script.enemies[i];
+            if (placement.frame == frame) {
+                PlaceRunnerEnemy(session.Play(), placement.x, placement.y, placement.life, static_cast<int>(i));
+            }
+        }
         if (!session.Step(script.InputFor(frame))) {
             break;
         }

@@ -1,0 +1,56 @@
+// Per-object cost of moving and drawing a list of straight-moving shots.
+#include <benchmark/benchmark.h>
+
+#include "enemy/CJikiShot.h"
+#include "play/CShooting.h"
+#include "support/BenchGameFolder.h"
+#include "tools/runner/HeadlessSession.h"
+
+namespace {
+class StraightShot : public CJikiShot {
+public:
+    StraightShot(CShooting* owner, int image, int x, int y, float heading)
+        : CJikiShot(owner, image, 16, 16, x, y, HitRect{-4, -4, 4, 4}), angle(heading) {
+        speed = 1;
+    }
+    void Move(float frameDelta) override { MoveStraight(angle, frameDelta); }
+
+private:
+    float angle;
+};
+
+void MoveAndDrawShots(benchmark::State& state, bool renderPixels) {
+    BenchGameFolder folder;
+    headless::Options options;
+    options.renderPixels = renderPixels;
+    HeadlessSession session(std::filesystem::current_path().string(), options);
+    if (!session.Boot()) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    CShooting& play = session.Play();
+    const int image = play.bulletImages.Get(0);
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) {
+        play.enemyShots.Append(new StraightShot(&play, image, 70 + i % 300, 61 + (i / 300) % 350,
+                                                static_cast<float>(i) * 0.01f));
+    }
+    const float frameDelta = 1.0f / 60.0f;
+    for (auto _ : state) {
+        play.enemyShots.ForEach([frameDelta](CJikiShot* shot) { shot->Move(frameDelta); });
+        play.enemyShots.ForEach([](CJikiShot* shot) { shot->Draw(); });
+    }
+    // Inverted rate of objects per nanosecond: nanoseconds per object.
+    state.counters["ns_per_object"] = benchmark::Counter(
+        static_cast<double>(count) * 1e-9,
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    play.enemyShots.Clear();
+    session.Shutdown();
+}
+
+void BM_ShotsToSoftwareRenderer(benchmark::State& state) { MoveAndDrawShots(state, true); }
+void BM_ShotsToDiscardingLog(benchmark::State& state) { MoveAndDrawShots(state, false); }
+
+BENCHMARK(BM_ShotsToSoftwareRenderer)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShotsToDiscardingLog)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+}  // namespace

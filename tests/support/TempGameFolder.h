@@ -1,0 +1,25 @@
+// A scratch game folder for one test: the working directory of a headless
+// session, with the files the test puts in it.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+class TempGameFolder {
+public:
+    // `screenSettings` is written as wndData.dat unless it is null.
+    explicit TempGameFolder(const char* screenSettings = "0 2 0\n");
+    ~TempGameFolder();
+    TempGameFolder(const TempGameFolder&) = delete;
+    TempGameFolder& operator=(const TempGameFolder&) = delete;
+
+    void Write(const std::string& relativePath, const std::string& contents) const;
+    // Writes a readable script the way the game stores its text files.
+    void WriteScrambled(const std::string& relativePath, const std::string& plain) const;
+    std::string Read(const std::string& relativePath) const;
+    bool Exists(const std::string& relativePath) const;
+    const std::string& Path() const { return path; }
+
+private:
+    std::string path;
+};
