@@ -20,7 +20,11 @@ struct Options {
     bool renderPixels = true;
 };
 
+// Enable() and Disable() end a running kit and reset every setting, key,
+// queued answer and the call log, as a fresh process would start.
 void Enable(const Options& options = {});
+// Back to the real backend (window, sound device, real clock).
+void Disable();
 bool IsEnabled();
 
 // ---- clock ----
@@ -34,7 +38,8 @@ void SetPadState(int mask);
 void RequestClose();
 
 // ---- message boxes ----
-// Answers are taken in order; with none queued a box answers No (or Ok).
+// Yes/No boxes take the queued answers in order and answer No when none is
+// left; OK boxes always answer Ok and take nothing from the queue.
 void QueueMessageBoxAnswer(MessageBoxAnswer answer);
 struct ShownMessageBox {
     std::string text;

@@ -65,8 +65,10 @@ void DrawImageRectRotated(int x, int y, int srcX, int srcY, int width, int heigh
 void DrawImageQuad(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4, int handle,
                    int transparent);
 
-// A vertex in the kit's 3-D space: y points up, the default camera looks at
-// the screen plane z = 0 so that (x, -y, 0) lands on screen pixel (x, y).
+// A vertex in the kit's 3-D space: y points up and z away from the eye. The
+// default camera (60 degree field of view) looks at the screen plane z = 0 so
+// that (x, y, 0) lands on screen pixel (x, 480 - y): the origin is the bottom
+// left corner of the screen.
 struct PolygonVertex {
     float x, y, z;
     float u, v;

@@ -4,20 +4,31 @@
 
 #include "app/CDxApp.h"
 #include "app/CGame.h"
+#include "play/stage/CShotText.h"
+#include "player/CJiki.h"
+#include "player/bomb/CSpreadBomb.h"
 #include "script/CText.h"
 
 namespace {
 constexpr float kScoreRates[] = {1.0f, 4.0f, 6.0f, 8.0f, 0.0f};
 constexpr int kPatternSeedBase = 30;
+constexpr int kStageTitleX = 254;
+constexpr int kStageTitleY = 111;
+constexpr int kStageTrackRow = 0;
+// The extra modes start at shot level 1.
+constexpr int kExtraModePower = 32;
 }  // namespace
 
-CShooting::CShooting() {
+CShooting::CShooting() : stageScript(std::make_unique<CShotText>()) {
     seHandles.fill(-1);
 }
 
 // Lists go first: their objects may still refer to the scene's other members.
 CShooting::~CShooting() {
     EmptyObjectLists();
+    DeleteBoss();
+    bomb.reset();
+    player.reset();
 }
 
 void CShooting::Init(CGame* owner) {
@@ -25,6 +36,8 @@ void CShooting::Init(CGame* owner) {
     app = owner->app;
     keyStates = owner->keyStates;
     text = owner->text.get();
+    text->Init(app);
+    stageScript->Attach(owner);
     stage = 1;
     stageRand = std::make_unique<CRand>(static_cast<std::uint32_t>(std::rand()));
     seedOffset = StageRandom() % 10;
@@ -53,6 +66,9 @@ void CShooting::StartGame() {
     stageScore = 0;
     pointItems = 0;
     extendIndex = 0;
+    totalKills = 0;
+    misses = 0;
+    bombsUsed = 0;
     bombs = startBombs;
 }
 
@@ -60,20 +76,32 @@ void CShooting::EmptyObjectLists() {
     playerShots.Clear();
     enemyShots.Clear();
     signalShots.Clear();
+    effects.Clear();
+    backEffects.Clear();
+    frontEffects.Clear();
+    bulletEffects.Clear();
+    items.Clear();
+    enemies.Clear();
 }
 
 void CShooting::ResetForStage() {
     EmptyObjectLists();
+    DeleteBoss();
+    ResetPlayerForStage();
+    stageKills = 0;
     stageEnd = Playing;
     paused = false;
     playing = 1;
     text->Clear();
+    LoadStageDialogue();
     stageScore = 0;
     stageItems = 0;
 }
 
 void CShooting::StartStage() {
     ResetForStage();
+    LoadStageScript(StageScriptName());
+    LoadBackground();
     LoadStageImages();
     LoadStageMusic();
     app->ResetFrameClock();
@@ -88,7 +116,9 @@ void CShooting::StartNextStage() {
 void CShooting::StartStaffRollStage() {
     ResetForStage();
     gameMode = ModeStaffRoll;
+    LoadStageScript(StageScriptName());
     LoadStaffRollImages();
+    LoadBackground();
     LoadStageMusicPair(playfiles::kStaffRollStageTrack, playfiles::kStaffRollBossTrack);
     app->ResetFrameClock();
     frozen = false;
@@ -96,12 +126,20 @@ void CShooting::StartStaffRollStage() {
 
 void CShooting::BeginPlay() {
     active = true;
+    stageScript->Start();
     PlayStageMusic();
     app->ResetFrameClock();
+    SpawnStageTitle(kStageTitleX, kStageTitleY);
+    SpawnMusicTitle(kMusicTitleX, kMusicTitleY, kStageTrackRow);
 }
 
 void CShooting::EndPlay() {
     EmptyObjectLists();
+    DeleteBoss();
+    bomb.reset();
+    player.reset();
+    misses = 0;
+    bombsUsed = 0;
     stage = 1;
     bombs = 0;
     score = 0;
@@ -109,15 +147,23 @@ void CShooting::EndPlay() {
     stageScore = 0;
     stageItems = 0;
     pointItems = 0;
+    stageScript->Clear();
+    FreeBackground();
     text->Clear();
     FreeMusic();
 }
 
 void CShooting::CreatePlayer() {
+    BuildPlayer();
+    if (gameMode == ModeExtra1 || gameMode == ModeExtra2) {
+        player->AddPower(kExtraModePower);
+    }
     LoadBombImages();
 }
 
 void CShooting::CreateStaffRollPlayer() {
+    BuildPlayer();
+    player->AddPower(CJiki::kMaxPower);
     LoadBombImages();
 }
 

@@ -8,9 +8,13 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "app/CAction.h"
 #include "app/KeyConfig.h"
+#include "effect/CEffect.h"
+#include "effect/CItemBase.h"
+#include "enemy/CEnemy.h"
 #include "enemy/CJikiShot.h"
 #include "play/CRand.h"
 #include "play/ObjectList.h"
@@ -19,6 +23,9 @@
 
 class CDxApp;
 class CGame;
+class CShotText;
+class CJiki;
+class CSpreadBomb;
 class CText;
 
 class CShooting : public CAction {
@@ -81,6 +88,259 @@ public:
 
     float FrameDelta() const;
 
+    // ---- stage script (play/stage/) ----
+    // The stage script's file name under "TEXTDATA/" for the current mode and stage.
+    std::string StageScriptName() const;
+    // Loads the stage script; a missing script ends the game with a message box.
+    void LoadStageScript(const std::string& name);
+    // Owned; deleted after the lists, the boss, the bomb and the player.
+    std::unique_ptr<CShotText> stageScript;
+
+    // ---- stage dialogue (script/ShootingDialogue.cpp) ----
+    // The n of the stage's dialogue script "event%d.dat" for the mode, stage and ship.
+    int StageDialogueNumber() const;
+    // Loads the stage's dialogue script; a missing script ends the game with a message box.
+    void LoadStageDialogue();
+    // One frame of a running stage dialogue: the script's end or its boss cue ends `talking`.
+    void StepStageDialogue();
+    // The boss cue: the boss music, and the boss becomes vulnerable with its life bar shown.
+    void StartBossFight();
+
+    // ---- enemy spawn and item placement tables (spawn/SpawnTable.cpp) ----
+    static constexpr int kSpawnKinds = 200;
+    // Kinds outside 0..199 and empty slots create nothing.
+    void SpawnEnemy(int kind, int x, int y);
+    // One item of `kind` with its top-left at (x, y); unknown kinds create nothing.
+    void PlaceItem(int kind, int x, int y);
+
+    // ---- boss creation by number (play/stage/ShootingBossCreation.cpp) ----
+    static constexpr int kBossCreators = 10;
+    // Boss `index` 0..9 at (x, y); other indexes and bosses not built yet create nothing.
+    void CreateBoss(int index, int x, int y);
+    // The third boss, brought in by the stage-3 floor at (x, y) moving at the floor's speed.
+    void CreateFloorBoss(int x, int y, float speed);
+
+    // ---- stage background (play/background/) ----
+    enum BgDim { BgNormal = 0, BgDimmed = 1, BgBrightening = 2, BgDarkening = 3 };
+    // Pictures, tiles and scroll state of the current stage or mode.
+    void LoadBackground();
+    void FreeBackground();
+    // Once per unfrozen play frame: scrolling, tile swaps, weather.
+    void BackgroundStep();
+    // The stage script's "BGChg".
+    void BackgroundChange();
+    // First in Draw(): the background with its dimming and the spell-card background.
+    void DrawBackground();
+    void StartSpellBackground();
+    void EndSpellBackground(int keep);
+
+    std::array<int, 4> bgImages = {-1, -1, -1, -1};
+    int tileNear = -1;
+    int tileFar = -1;
+    int nearFlip = 0;
+    int farFlip = 0;
+    int bgPhase = 0;
+    int bgToggle = 0;
+    float scrollA = 0.0f;
+    float scrollB = 0.0f;
+    float bgSpeed = 0.0f;
+    int weatherCount = 0;
+    int weatherVariant = 0;
+    int bgDimState = BgNormal;
+    int bgAlpha = 255;
+    int spellBgActive = 0;
+    int spellBgAlpha = 0;
+    int spellBgBase = -1;
+    int spellBgLayer = -1;
+
+    // ---- effects and items (effect/) ----
+    // Where the music title shows, for the stage track and for the boss track.
+    static constexpr int kMusicTitleX = 222;
+    static constexpr int kMusicTitleY = 400;
+    // Updates the four effect lists in order, removing finished effects.
+    void UpdateEffects(float frameDelta);
+    // `effects`, then `bulletEffects`.
+    void DrawEffects();
+    void DrawBackEffects();
+    void DrawFrontEffects();
+    void SignalFrontEffects(int n);
+    void ClearFrontEffects();
+    void SpawnStageTitle(int x, int y);
+    void SpawnMusicTitle(int x, int y, int row);
+    void SpawnTextLabel(int x, int y, int row);
+    void SpawnAfterImage(int x, int y, int column, int row);
+    // The third boss's platform; the list owns it, the boss only looks at it.
+    CEffect* SpawnBasePlatform(int x, int y);
+    void SpawnBaseLight(int x, int y, int speed, int direction);
+    void SpawnHitSpark(int x, int y, int style);
+    void SpawnGrazeSpark(int x, int y, int colour);
+    void SpawnDamageBurst(int x, int y);
+    void SpawnExplosion(int cx, int cy, int style);
+    void SpawnWing(int x, int y, float growth, float angle);
+    void SpawnBlueEye(int x, int y, int speed, float heading, int spinSign);
+    void SpawnRing(int x, int y);
+    void SpawnRingScaled(int x, int y, float scale, int alpha);
+    void SpawnLightRing(int x, int y, int kind);
+    void SpawnChargeParticle(int x, int y);
+    void SpawnChargeGlow(int x, int y, int kind);
+    void SpawnShotStream(int x, int y, int speed, float angle, int speedStep, float interval,
+                         int count, int colour, int unused);
+    void SpawnShotVanish(int x, int y);
+    void SpawnCutIn(int x, int y);
+    void SpawnSnow();
+    void SpawnSnowAlpha(int target);
+    void SpawnLeaf(int colour);
+    void SpawnFog();
+    void SpawnThickFog();
+    void SpawnCloud(int k);
+    void SpawnResurrection(int x, int y, float scale, float angle, float alpha);
+    void SpawnResurrection2(int x, int y, float scale, float angle, float alpha);
+    // A puchi of `type` 0-7 (CPuchiShotEffect): six dots closing in, then its bullets.
+    void SpawnPuchi(int x, int y, int type);
+    // Eleven puchi of `type` in a row, 26 px apart.
+    void SpawnPuchiRow(int x, int y, int type);
+    void SpawnSerialPuchi(int x, int y);
+    void SpawnCrossPuchi(int x, int y, int variant);
+    // Wings, the spinning ring and the sound of a spell card; the portrait cut-in too.
+    void SpellDeclareEffect(int x, int y);
+    void DeclareFlash(int x, int y);
+    void CreatePowUp(int x, int y);
+    void CreatePowUp2(int x, int y);
+    void CreateLifeRecover(int x, int y);
+    void CreateFullPow(int x, int y);
+    void CreateBombGageUp(int x, int y);
+    void CreateScoreUp(int x, int y);
+    void CreateScoreUpS(int x, int y);
+    // Moves every item (only while playing), removing dead ones.
+    void UpdateItems(float frameDelta);
+    void DrawItems();
+
+    // ---- player, player shots and bomb (player/) ----
+    struct ScreenPoint {
+        int x;
+        int y;
+    };
+    // Heading from (fromX, fromY) to the player's centre; 0 when they coincide.
+    float AngleToPlayer(float fromX, float fromY) const;
+    ScreenPoint GetPlayerCentre() const;
+    ScreenPoint GetPlayerPosition() const;
+    int PlayerItemLine() const;
+    bool PlayerControllable() const;
+    bool PlayerBombing() const;
+    // A bomb is in progress (area damage and cancels work only then).
+    bool BombRunning() const { return bomb != nullptr; }
+    // The bomb key: launches a bomb when one is allowed.
+    void UseBomb(int divisor);
+    // A bomb inside the hit window; 1 when one was launched.
+    int DeathBomb(int divisor);
+    void UpdateBomb();
+    void DrawBomb();
+    void DrawPlayer();
+    // The last life is gone: the continue offer, or game over.
+    void OutOfLives();
+    // Every enemy bullet becomes a vanishing puff; the bullet emitters stop.
+    void ClearEnemyShots();
+    // The main-shot volley of `ship` at power `level`, on its own timer.
+    void FireVolley(int ship, int level, float frameDelta);
+    void CreateMissileShot(int x, int y, int speed, float angle, int accel, int maxSpeed);
+    void CreateWideShot(int x, int y, int speed, float angle);
+    void CreateGuidedShot(int x, int y, int speed, float angle, int damage);
+    void CreateMiniLaser(int x, int y, int speed, float angle);
+    void CreateCurveShot(int x, int y, int speed, float angle, float curveTime, int curveSign);
+    void CreateNeedleShot(int x, int y, int speed, float angle, int damage);
+    // The bomb's follow-up burst, an effect in `effects`.
+    void SpawnBombBurst(int x, int y, float growth, int damage);
+
+    std::unique_ptr<CJiki> player;
+    std::unique_ptr<CSpreadBomb> bomb;
+    // Volleys still to fire; the shot key refills it.
+    int shotFrames = 0;
+    float shotSoundTimer = 0.0f;
+    float mainShotTimer = 0.0f;
+    float spinShotTimer = 0.0f;
+    int bombsUsed = 0;
+    // Death-bombs in this stage.
+    int stageBombs = 0;
+    int misses = 0;
+    int stageMisses = 0;
+    // Set by one boss attack: no bomb can be launched while it is.
+    bool hudMarker = false;
+    // The last card of the final boss: a hit revives the player and defeats the boss.
+    bool finalBossFlag = false;
+    int playerSheet = -1;
+    int resultPicture = -1;
+    int playerPortrait = -1;
+
+    // ---- enemies, enemy bullets, kills, drops, collision, scoring (enemy/, spawn/, play/) ----
+    // Enemy list services (spawn/ShootingEnemies.cpp).
+    void UpdateEnemies();
+    void DrawEnemies();
+    // The boss slot: its update and draw, and the only way it is emptied.
+    void UpdateBoss();
+    void DrawBoss();
+    void DeleteBoss();
+    // Score, explosion, drop, kill hook (only for player-shot kills), removal, counters, sound.
+    void KillEnemy(CEnemy* enemy, bool addScore, bool byPlayerShot);
+    void ProcessDeadEnemies();
+    void KillAllEnemies();
+    // The enemy (or the boss) nearest to (px, py) that homing shots may chase; null when none.
+    CEnemy* NearestEnemy(int px, int py);
+    void DropItems(int px, int py, int dropKind, int n);
+    void DropPhaseItems(int px, int py);
+    void DropOnMiss(int px, int py);
+    // Bomb and spell effects; both do nothing unless a bomb runs.
+    void AreaDamage(int cx, int cy, float radiusFactor, int damage);
+    void AreaCancel(int cx, int cy, float radiusFactor);
+
+    // Collision and scoring (play/Collision*.cpp, play/Scoring.cpp).
+    void RunCollisions();
+    int AddScore(int n);
+    int AddScoreRaw(int n);
+    void AddBombs(int n);
+    void GrazeScore();
+    int PointItemValue(int y) const;
+    void LoseSpellBonus();
+
+    // Bullet creation (enemy/bullets/).
+    void CreateEnemyShot(int x, int y, int speed, float angle, int colour);
+    void CreateMiddleShot(int x, int y, int speed, float angle, int colour);
+    void CreateSinShot(int x, int y, int speed, float angle, float phase, int colour);
+    void CreateAccelShot(int x, int y, int accel, float angle, int maxSpeed, int colour);
+    void CreateAccelShotFrom(int x, int y, int startSpeed, int accel, float angle, int maxSpeed,
+                             int colour);
+    void CreateSlowDownShot(int x, int y, int startSpeed, int decel, float angle, int minSpeed,
+                            int colour);
+    void CreateStarShot(int x, int y, int speed, float angle, int colour);
+    void CreateBigStarShot(int x, int y, int speed, float angle, int colour);
+    void CreateStarCurveShot(int x, int y, int speed, float angle, int turnRate, int turnSign,
+                             int colour);
+    void CreateBrakeShot(int x, int y, int accel, float angle, int unused);
+    void CreateBrakeShotFrom(int x, int y, int startSpeed, int maxSpeed, float angle, int accel,
+                             int unused);
+    void CreateChipShot(int x, int y, int speed, float angle, int colour);
+    void CreateChipShotB(int x, int y, int speed, float angle, int colour);
+    void CreateChipAccelShot(int x, int y, int startSpeed, float angle, int accel, int maxSpeed,
+                             int colour);
+    void CreateRetargetShot(int x, int y, int speed, float angle, int speed2, float delay,
+                            int colour);
+    void CreateFallShot(int x, int y, int colour);
+    void CreateBlueFallShot(int x, int y, int vyBase);
+    void CreateSplashFragment(int x, int y, int speed, float angle, int maxFallBase);
+    void CreateSpiralRing(int x, int y, int radius, int radialSpeed, float angle,
+                          float angularSpeed, int multiplier, int colour);
+    void CreateLaserSpear(int x, int y, float angle);
+    void CreateHitObject(int x, int y);
+    void CreateMoveHitObject(int x, int y, int speed, float angle);
+
+    ObjectList<CEnemy> enemies;
+    // The current boss, owned; deleted only through DeleteBoss, after the lists are emptied.
+    CEnemy* boss = nullptr;
+    bool bossExploding = false;
+    int spellCapturable = 0;
+    int spellBonus = 0;
+    int stageKills = 0;
+    int totalKills = 0;
+
     CDxApp* app = nullptr;
     CGame* game = nullptr;
     CText* text = nullptr;
@@ -96,6 +356,13 @@ public:
     ObjectList<CJikiShot> playerShots;
     ObjectList<CJikiShot> enemyShots;
     ObjectList<CJikiShot> signalShots;
+    // Effects and items (effect/): drawn under the objects, the usual ones,
+    // over the objects, and the bullet emitters.
+    ObjectList<CEffect> effects;
+    ObjectList<CEffect> backEffects;
+    ObjectList<CEffect> frontEffects;
+    ObjectList<CEffect> bulletEffects;
+    ObjectList<CItemBase> items;
 
     // ---- settings, saved with the key configuration ----
     KeyConfig keyConfig = kDefaultKeyConfig;
@@ -147,6 +414,27 @@ public:
     bool bossMusicStarted = false;
 
 private:
+    // Enemies, collision and scoring (spawn/, play/Collision*.cpp, play/Scoring.cpp).
+    void CheckExtend();
+    void DefeatBoss(bool resetAlpha);
+    void ScatterItems(int kind, int px, int py, int n);
+    void CollidePlayerShotsWithEnemies();
+    void CollidePlayerShotsWithBoss();
+    void CollideBulletsWithPlayer(ObjectList<CJikiShot>& bullets);
+    void CollideItemsWithPlayer();
+    void CollideEnemyBodiesWithPlayer();
+    void CollideBossBodyWithPlayer();
+    void HitPlayer();
+    bool PlayerCanBeHit() const;
+    // Player control: move, fire, bomb key, the death step.
+    void StepPlayer();
+    bool LaunchBomb(int divisor);
+    // Replaces the ship by a fresh one of `shipType` at its start point.
+    void BuildPlayer();
+    // Ends a running bomb and its immunity, and clears the per-stage player counters.
+    void ResetPlayerForStage();
+    void LoadPlayerImages();
+    void FreePlayerImages();
     void EmptyObjectLists();
     void ResetForStage();
     void LeaveClearedStage();

@@ -2,6 +2,8 @@
 
 #include "app/CGame.h"
 #include "app/KeyState.h"
+#include "play/stage/CShotText.h"
+#include "script/CText.h"
 
 void CShooting::MoveShotList(ObjectList<CJikiShot>& list) {
     const float frameDelta = FrameDelta();
@@ -16,19 +18,49 @@ void CShooting::MoveShotList(ObjectList<CJikiShot>& list) {
 void CShooting::Frame() {
     if (!paused) {
         if (!frozen && talking == 0) {
+            BackgroundStep();
+            StepPlayer();
             MoveShotList(playerShots);
+            UpdateEnemies();
+            UpdateBoss();
             MoveShotList(enemyShots);
             MoveShotList(signalShots);
+            UpdateEffects(FrameDelta());
+            UpdateBomb();
+            if (playing == 1) {
+                UpdateItems(FrameDelta());
+            }
+            RunCollisions();
+            text->UpdateNotice();
+        }
+        if (talking != 0) {
+            StepStageDialogue();
         }
     }
     Draw();
     StepStageEndKeys();
+    if (!paused && stageEnd == Playing) {
+        stageScript->Frame();
+    }
 }
 
 void CShooting::Draw() {
+    DrawBackground();
+    text->DrawNotice();
+    DrawBackEffects();
+    DrawEnemies();
+    DrawBoss();
     playerShots.ForEach([](CJikiShot* shot) { shot->Draw(); });
+    DrawPlayer();
+    DrawBomb();
+    DrawEffects();
+    DrawItems();
     signalShots.ForEach([](CJikiShot* shot) { shot->Draw(); });
     enemyShots.ForEach([](CJikiShot* shot) { shot->Draw(); });
+    DrawFrontEffects();
+    if (talking != 0) {
+        text->DrawDialogue();
+    }
 }
 
 void CShooting::StepStageEndKeys() {

@@ -7,7 +7,7 @@
 class CGame;
 
 class CEvent : public CAction {
-public:
+  public:
     void Init(CGame* owner);
     // False when the ending cannot be shown; the game then returns to the title.
     bool StartEnding(int character);

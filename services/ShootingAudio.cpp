@@ -11,6 +11,7 @@ constexpr int kDecodeAtLoad = 0;
 constexpr int kStream = 2;
 constexpr int kPlayOnce = 1;
 constexpr int kPlayLooped = 3;
+constexpr int kBossTrackRow = 1;
 
 int LoadFrom(const char* folder, const char* name) {
     return LoadSound((std::string(folder) + name).c_str(), 3, -1);
@@ -95,6 +96,7 @@ void CShooting::PlayBossMusic() {
     PlaySound(bossMusic, kPlayLooped, 1);
     app->ResetFrameClock();
     bossMusicStarted = true;
+    SpawnMusicTitle(kMusicTitleX, kMusicTitleY, kBossTrackRow);
 }
 
 void CShooting::FreeMusic() {

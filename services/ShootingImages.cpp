@@ -48,6 +48,7 @@ void CShooting::ReleasePlayImages() {
     for (int& handle : bombImages) {
         Free(handle);
     }
+    FreePlayerImages();
     images.Release();
     bulletImages.Release();
     FreeSoundEffects();

@@ -15,7 +15,8 @@ TEST(TextScramble, RoundTripsTextAndKeepsLineFeeds) {
 TEST(TextScramble, OnlyTheByteUtf8NeverUsesBecomesALineFeed) {
     std::string every;
     for (int b = 0; b < 256; ++b) {
-        if (b != '\n' && b != 0xC0) every.push_back(static_cast<char>(b));
+        if (b != '\n' && b != 0xC0)
+            every.push_back(static_cast<char>(b));
     }
     EXPECT_EQ(textscramble::Scramble(every).find('\n'), std::string::npos);
 }

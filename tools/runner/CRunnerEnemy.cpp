@@ -25,9 +25,10 @@ constexpr Drop kDrops[] = {{1, 4}, {2, 4}, {6, 1}, {5, 1}};
 constexpr int kDropCount = sizeof(kDrops) / sizeof(kDrops[0]);
 }  // namespace
 
-CRunnerEnemy::CRunnerEnemy(CShooting* sceneOwner, int left, int top, int hitPoints, int drop, int count)
-    : CEnemy(sceneOwner, sceneOwner->images.Get(kSprite), kCell, kCell, left, top, kBody, kEnemyShotMargin,
-             drop, sceneOwner->gameMode) {
+CRunnerEnemy::CRunnerEnemy(CShooting* sceneOwner, int left, int top, int hitPoints, int drop,
+                           int count)
+    : CEnemy(sceneOwner, sceneOwner->images.Get(kSprite), kCell, kCell, left, top, kBody,
+             kEnemyShotMargin, drop, sceneOwner->gameMode) {
     life = hitPoints;
     maxLife = hitPoints;
     speed = kDriftSpeed;
@@ -44,7 +45,8 @@ void CRunnerEnemy::Update(float frameDelta) {
         timerA = 0.0f;
         const int cx = CentreX();
         const int cy = CentreY();
-        owner->CreateEnemyShot(cx, cy, kBulletSpeed, owner->AngleToPlayer(static_cast<float>(cx), static_cast<float>(cy)),
+        owner->CreateEnemyShot(cx, cy, kBulletSpeed,
+                               owner->AngleToPlayer(static_cast<float>(cx), static_cast<float>(cy)),
                                kBulletColour);
     }
     Animate(frameDelta);

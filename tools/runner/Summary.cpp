@@ -15,7 +15,8 @@ void DescribePlayer(const CShooting& play, std::ostringstream& out) {
     const CJiki& player = *play.player;
     out << "player " << static_cast<int>(player.x) << ' ' << static_cast<int>(player.y) << '\n'
         << "lives " << player.lives << '\n'
-        << "power " << player.power << " (levels " << player.powerLevel << ' ' << player.optionLevel << ")\n"
+        << "power " << player.power << " (levels " << player.powerLevel << ' ' << player.optionLevel
+        << ")\n"
         << "player_state death " << player.deathState << " blink " << player.blinkStep
         << (player.bombing ? " bombing" : "") << '\n';
 }

@@ -58,15 +58,23 @@ int main(int argc, char** argv) {
         for (std::size_t i = 0; i < script.enemies.size(); ++i) {
             const RunnerScript::EnemyPlacement& placement = script.enemies[i];
             if (placement.frame == frame) {
-                PlaceRunnerEnemy(session.Play(), placement.x, placement.y, placement.life, static_cast<int>(i));
+                PlaceRunnerEnemy(session.Play(), placement.x, placement.y, placement.life,
+                                 static_cast<int>(i));
             }
         }
         if (!session.Step(script.InputFor(frame))) {
             break;
         }
         for (const RunnerScript::Snapshot& snapshot : script.snapshots) {
-            if (snapshot.frame == frame && !headless::SavePresentedFramePng(snapshot.path.c_str())) {
+            if (snapshot.frame != frame) {
+                continue;
+            }
+            if (!headless::SavePresentedFramePng(snapshot.path.c_str())) {
                 std::fprintf(stderr, "cannot write %s\n", snapshot.path.c_str());
+            } else {
+                // Play shows no score panel yet: say what the score was when the picture was taken.
+                std::fprintf(stderr, "%s: frame %d, score %d\n", snapshot.path.c_str(), frame,
+                             session.Play().score);
             }
         }
     }

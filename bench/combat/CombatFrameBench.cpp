@@ -1,0 +1,187 @@
+// One play frame with the ship in the field, a few enemies, the ship firing
+// and 1,000 / 10,000 / 50,000 enemy bullets of mixed straight kinds:
+// the whole frame (move, collide, draw) to the discarding draw log and to
+// the software renderer, the drawing alone, and the collision steps alone.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/CGame.h"
+#include "enemy/CEnemy.h"
+#include "platform/KeyCodes.h"
+#include "play/CShooting.h"
+#include "script/TextScramble.h"
+#include "tools/runner/HeadlessSession.h"
+
+namespace {
+constexpr int kDialogueFiles = 40;
+constexpr int kStartFramesLimit = 300;
+constexpr int kEnemies = 8;
+constexpr int kStraightKinds = 5;
+constexpr int kEnemySprite = 24;
+constexpr int kEnemyLife = 1000000000;
+
+// A game folder whose stage scripts only wait; images and sounds are the built ones when there are
+// any.
+class CombatBenchFolder {
+  public:
+    CombatBenchFolder() {
+        std::error_code error;
+        previous = std::filesystem::current_path(error);
+        path = std::filesystem::temp_directory_path(error) / "zentari-combat-bench";
+        std::filesystem::remove_all(path, error);
+        std::filesystem::create_directories(path / "TEXTDATA", error);
+        std::ofstream(path / "wndData.dat") << "0 2 0\n";
+        std::ofstream(path / "TEXTDATA" / "CF_Stage1.dat", std::ios::binary)
+            << textscramble::Scramble("Wait 1000000\n");
+        for (int n = 1; n <= kDialogueFiles; ++n) {
+            std::ofstream(path / "TEXTDATA" / ("event" + std::to_string(n) + ".dat"));
+        }
+        const std::filesystem::path built = ZENTARI_GAME_FOLDER;
+        for (const char* folder : {"BITMAP", "WAVDATA", "MSCDATA"}) {
+            if (std::filesystem::exists(built / folder, error)) {
+                std::filesystem::create_directory_symlink(built / folder, path / folder, error);
+            }
+        }
+    }
+    ~CombatBenchFolder() {
+        std::error_code error;
+        std::filesystem::current_path(previous, error);
+        std::filesystem::remove_all(path, error);
+    }
+    std::string Path() const { return path.string(); }
+
+  private:
+    std::filesystem::path previous;
+    std::filesystem::path path;
+};
+
+// A target for the ship's shots that never fires, so the bullet count stays as set.
+class TargetEnemy : public CEnemy {
+  public:
+    TargetEnemy(CShooting* scene, int left, int top)
+        : CEnemy(scene, scene->images.Get(kEnemySprite), 32, 32, left, top, HitRect{11, 11, 21, 21},
+                 kEnemyShotMargin, 0, 0) {
+        life = kEnemyLife;
+    }
+    void Update(float frameDelta) override { Animate(frameDelta); }
+};
+
+void FillBullets(CShooting& play, int count) {
+    for (int i = 0; i < count; ++i) {
+        // Spread over the upper field, clear of the ship; still, so the count holds while timing.
+        const int x = 72 + (i * 7) % 304;
+        const int y = 64 + (i * 13) % 230;
+        const float angle = static_cast<float>(i % 628) * 0.01f;
+        switch (i % kStraightKinds) {
+            case 0:
+                play.CreateEnemyShot(x, y, 0, angle, i % 8);
+                break;
+            case 1:
+                play.CreateMiddleShot(x, y, 0, angle, i % 8);
+                break;
+            case 2:
+                play.CreateChipShot(x, y, 0, angle, i % 8);
+                break;
+            case 3:
+                play.CreateStarShot(x, y, 0, angle, i % 8);
+                break;
+            default:
+                play.CreateAccelShot(x, y, 0, angle, 0, i % 8);
+                break;
+        }
+    }
+}
+
+enum class Measure { Frame, DrawOnly, CollisionsOnly };
+
+void CombatFrame(benchmark::State& state, bool renderPixels, Measure measure) {
+    CombatBenchFolder folder;
+    headless::Options options;
+    options.renderPixels = renderPixels;
+    HeadlessSession session(folder.Path(), options);
+    if (!session.Boot()) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    session.Game().RequestStartGame(CShooting::ModeFirst, 1);
+    for (int frames = 0; !session.Play().active && frames < kStartFramesLimit; ++frames) {
+        session.Step();
+    }
+    CShooting& play = session.Play();
+    if (!play.active || !play.player) {
+        state.SkipWithError("play did not start");
+        return;
+    }
+    for (int i = 0; i < kEnemies; ++i) {
+        play.enemies.Append(new TargetEnemy(&play, 80 + 36 * i, 100));
+    }
+    const int count = static_cast<int>(state.range(0));
+    FillBullets(play, count);
+    FrameInput firing;
+    firing.keysHeld.push_back(key::Z);
+    for (auto _ : state) {
+        switch (measure) {
+            case Measure::Frame:
+                session.Step(firing);
+                break;
+            case Measure::DrawOnly:
+                play.Draw();
+                break;
+            case Measure::CollisionsOnly:
+                play.RunCollisions();
+                break;
+        }
+    }
+    state.counters["bullets"] = static_cast<double>(play.enemyShots.Count());
+    // Inverted rate of bullets per nanosecond: nanoseconds per bullet.
+    state.counters["ns_per_bullet"] = benchmark::Counter(
+        static_cast<double>(count) * 1e-9,
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    session.Shutdown();
+}
+
+void BM_CombatFrameDiscardingLog(benchmark::State& state) {
+    CombatFrame(state, false, Measure::Frame);
+}
+void BM_CombatDrawDiscardingLog(benchmark::State& state) {
+    CombatFrame(state, false, Measure::DrawOnly);
+}
+void BM_CombatFrameSoftwareRenderer(benchmark::State& state) {
+    CombatFrame(state, true, Measure::Frame);
+}
+void BM_CombatDrawSoftwareRenderer(benchmark::State& state) {
+    CombatFrame(state, true, Measure::DrawOnly);
+}
+void BM_CombatCollisionSteps(benchmark::State& state) {
+    CombatFrame(state, false, Measure::CollisionsOnly);
+}
+
+BENCHMARK(BM_CombatFrameDiscardingLog)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CombatDrawDiscardingLog)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CombatFrameSoftwareRenderer)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CombatDrawSoftwareRenderer)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CombatCollisionSteps)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMicrosecond);
+}  // namespace

@@ -1,0 +1,77 @@
+#include "effect/CEffect.h"
+
+#include <cmath>
+
+#include "platform/Platform.h"
+
+namespace {
+constexpr float kFullTurn = 6.2831855f;
+}  // namespace
+
+CEffect::CEffect(CShooting* sceneOwner, int imageHandle, int cellWidth, int cellHeight, float left,
+                 float top, HitRect box)
+    : owner(sceneOwner),
+      image(imageHandle),
+      width(cellWidth),
+      height(cellHeight),
+      hitRect(box),
+      x(left),
+      y(top) {}
+
+void CEffect::Draw() {
+    DrawCell(1, alpha);
+}
+
+void CEffect::DrawCell(int mode, int parameter) const {
+    SetBlendMode(mode, parameter);
+    DrawImageRect(static_cast<int>(x), static_cast<int>(y), width * frameX, height * frameY, width,
+                  height, image, 1, 0);
+    SetBlendMode(0, 100);
+}
+
+void CEffect::DrawRotatedImage(int mode, int parameter, float scale, float angle) const {
+    DrawRotatedImageAt(static_cast<int>(x), static_cast<int>(y), mode, parameter, scale, angle);
+}
+
+void CEffect::DrawRotatedImageAt(int centreX, int centreY, int mode, int parameter, float scale,
+                                 float angle) const {
+    SetBlendMode(mode, parameter);
+    DrawImageRotated(centreX, centreY, scale, angle, image, 1, 0);
+    SetBlendMode(0, 100);
+}
+
+void CEffect::MoveAlong(float heading, float pixelsPerSecond, float frameDelta) {
+    x += std::cos(heading) * pixelsPerSecond * frameDelta;
+    y += std::sin(heading) * pixelsPerSecond * frameDelta;
+}
+
+bool CEffect::TimerPassed(float frameDelta, float limit, bool inclusive) {
+    timer += frameDelta;
+    if (inclusive ? timer >= limit : timer > limit) {
+        timer = 0.0f;
+        return true;
+    }
+    return false;
+}
+
+bool CEffect::FadeUp(float& value, float rate, float target, float frameDelta) {
+    value += rate * frameDelta;
+    if (value >= target) {
+        value = target;
+        return true;
+    }
+    return false;
+}
+
+bool CEffect::FadeDown(float& value, float rate, float frameDelta) {
+    value -= rate * frameDelta;
+    if (value <= 0.0f) {
+        value = 0.0f;
+        return true;
+    }
+    return false;
+}
+
+float CEffect::WrapAngle(float angle) {
+    return angle > kFullTurn ? angle - kFullTurn : angle;
+}

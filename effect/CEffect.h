@@ -1,0 +1,63 @@
+// Base of everything the play scene shows that neither hits nor can be hit:
+// sparks, explosions, titles, weather, boss flourishes, and the emitters that
+// sow enemy bullets over time. An effect lives in one of the scene's four
+// effect lists, which delete it once an update leaves it not alive.
+#pragma once
+
+#include "enemy/HitRect.h"
+#include "play/ObjectList.h"
+
+class CShooting;
+
+class CEffect : public ListLinks<CEffect> {
+  public:
+    // Effects never collide; the box is only kept. Every creator but the cut-in uses this one.
+    static constexpr HitRect kDefaultHitRect{3, 3, 21, 21};
+
+    CEffect(CShooting* owner, int image, int width, int height, float x, float y,
+            HitRect hitRect = kDefaultHitRect);
+    virtual ~CEffect() = default;
+    CEffect(const CEffect&) = delete;
+    CEffect& operator=(const CEffect&) = delete;
+
+    // One step of the effect; it clears `alive` when it has finished.
+    virtual void Update(float frameDelta) {}
+    // A boss's signal; only clouds react.
+    virtual void Signal(int n) {}
+    // Base: cell (frameX, frameY) with its top-left at (x, y), alpha-blended by `alpha`.
+    virtual void Draw();
+
+    CShooting* owner;
+    int image;
+    int width;
+    int height;
+    HitRect hitRect;
+    float x;
+    float y;
+    int speed = 100;
+    int alpha = 255;
+    int alive = 1;
+    int counter = 0;
+    float timer = 0.0f;
+    int frameX = 0;
+    int frameY = 0;
+
+  protected:
+    // Cell (frameX, frameY) with its top-left at (x, y), in blend `mode` with `parameter`.
+    void DrawCell(int mode, int parameter) const;
+    // The whole image turned and scaled about (x, y), in blend `mode` with `parameter`.
+    void DrawRotatedImage(int mode, int parameter, float scale, float angle) const;
+    void DrawRotatedImageAt(int centreX, int centreY, int mode, int parameter, float scale,
+                            float angle) const;
+    // Moves along `heading` at `pixelsPerSecond`.
+    void MoveAlong(float heading, float pixelsPerSecond, float frameDelta);
+    // Adds the frame to `timer`; once it is above `limit` (or at it, when `inclusive`),
+    // restarts it and reports true.
+    bool TimerPassed(float frameDelta, float limit, bool inclusive = false);
+    // Raises `value` by `rate` per second up to `target`; true once it is there.
+    static bool FadeUp(float& value, float rate, float target, float frameDelta);
+    // Lowers `value` by `rate` per second down to 0; true once it is there.
+    static bool FadeDown(float& value, float rate, float frameDelta);
+    // Brings an angle that has passed a full turn back by one turn.
+    static float WrapAngle(float angle);
+};

@@ -1,0 +1,46 @@
+#include "effect/boss/CBlueEyeEffect.h"
+
+namespace {
+constexpr float kFadeInRate = 400.0f;
+constexpr float kBrightest = 150.0f;
+constexpr float kHoldSeconds = 0.5f;
+constexpr float kFadeOutRate = 200.0f;
+}  // namespace
+
+CBlueEyeEffect::CBlueEyeEffect(CShooting* sceneOwner, int imageHandle, float cx, float cy,
+                               int driftSpeed, float direction, int sign)
+    : CEffect(sceneOwner, imageHandle, kCell, kCell, cx, cy),
+      heading(direction),
+      spin(direction),
+      spinSign(sign) {
+    speed = driftSpeed;
+}
+
+void CBlueEyeEffect::Update(float frameDelta) {
+    MoveAlong(heading, static_cast<float>(speed), frameDelta);
+    switch (counter) {
+        case FadingIn:
+            if (FadeUp(fade, kFadeInRate, kBrightest, frameDelta)) {
+                counter = Holding;
+            }
+            break;
+        case Holding:
+            if (TimerPassed(frameDelta, kHoldSeconds, true)) {
+                counter = FadingOut;
+            }
+            break;
+        case FadingOut:
+            if (FadeDown(fade, kFadeOutRate, frameDelta)) {
+                counter = Finished;
+                alive = 0;
+            }
+            break;
+        default:
+            break;
+    }
+    spin = WrapAngle(spin + frameDelta);
+}
+
+void CBlueEyeEffect::Draw() {
+    DrawRotatedImage(2, static_cast<int>(fade), scale, static_cast<float>(spinSign) * spin);
+}

@@ -1,0 +1,114 @@
+#include "enemy/CEnemy.h"
+
+#include <cstdlib>
+
+#include "platform/Platform.h"
+#include "play/CShooting.h"
+
+namespace {
+constexpr float kRemovalLeft = -30.0f;
+constexpr float kRemovalTop = -39.0f;
+constexpr float kRemovalRight = 478.0f;
+constexpr float kRemovalBottom = 510.0f;
+constexpr float kAnimationStep = 0.15f;
+constexpr int kAnimationCells = 3;
+constexpr int kPartingShots = 2;
+constexpr int kPartingColour = 6;
+constexpr int kPartingSpeed = 230;
+constexpr int kPartingSpeedStep = 80;
+constexpr int kFlashAlpha = 160;
+
+// The runtime library's generator, not the play scene's: waves start out of step.
+float RandomFireTimer() {
+    return static_cast<float>(std::rand() % 100) * 0.01f;
+}
+}  // namespace
+
+EnemyRef::EnemyRef(CEnemy* enemy) {
+    if (enemy == nullptr) {
+        return;
+    }
+    if (!enemy->refCell) {
+        enemy->refCell = std::make_shared<CEnemy*>(enemy);
+    }
+    cell = enemy->refCell;
+}
+
+CEnemy* EnemyRef::Get() const {
+    if (!cell || *cell == nullptr || (*cell)->Gone()) {
+        return nullptr;
+    }
+    return *cell;
+}
+
+CEnemy::CEnemy(CShooting* sceneOwner, int sheet, int cellWidth, int cellHeight, int left, int top,
+               HitRect body, int shotMargin, int drop, int row)
+    : owner(sceneOwner),
+      image(sheet),
+      frameWidth(cellWidth),
+      frameHeight(cellHeight),
+      bodyRect(body),
+      shotRect(body),
+      x(static_cast<float>(left)),
+      y(static_cast<float>(top)),
+      timerA(RandomFireTimer()),
+      timerB(RandomFireTimer()),
+      timerC(RandomFireTimer()),
+      dropKind(drop),
+      patternRow(row),
+      targetX(left),
+      targetY(top) {
+    shotRect.Inflate(shotMargin);
+}
+
+CEnemy::~CEnemy() {
+    if (refCell) {
+        *refCell = nullptr;
+    }
+}
+
+void CEnemy::Draw() {
+    const int left = static_cast<int>(x);
+    const int top = static_cast<int>(y);
+    const int sourceX = frameWidth * animFrame;
+    const int sourceY = frameHeight * frameY;
+    SetBlendMode(1, alpha);
+    DrawImageRect(left, top, sourceX, sourceY, frameWidth, frameHeight, image, 1, 0);
+    if (flashTimer > 0.0f) {
+        SetBlendMode(2, kFlashAlpha);
+        DrawImageRect(left, top, sourceX, sourceY, frameWidth, frameHeight, image, 1, 0);
+    }
+    SetBlendMode(0, 100);
+}
+
+void CEnemy::Damage(int n) {
+    life -= n;
+    if (life < 0) {
+        life = 0;
+    }
+}
+
+void CEnemy::OnKilled() {
+    const int cx = CentreX();
+    const int cy = CentreY();
+    const float aim = owner->AngleToPlayer(cx, cy);
+    for (int i = 0; i < kPartingShots; ++i) {
+        owner->CreateEnemyShot(cx, cy, kPartingSpeed - kPartingSpeedStep * i, aim, kPartingColour);
+    }
+}
+
+bool CEnemy::IsGone() {
+    return x > kRemovalRight || x < kRemovalLeft || y > kRemovalBottom || y < kRemovalTop;
+}
+
+void CEnemy::Animate(float frameDelta) {
+    animTimer += frameDelta;
+    if (animTimer >= kAnimationStep) {
+        animTimer = 0.0f;
+        animFrame = (animFrame + 1) % kAnimationCells;
+    }
+}
+
+void CEnemy::StartHitFlash() {
+    flashTimer = kHitFlashSeconds;
+}

@@ -1,0 +1,120 @@
+// Base of every enemy: the ordinary kinds, the sub-bosses, the bosses and
+// their escorts. (x, y) is the top-left of the sprite cell.
+//
+// An enemy can vanish at any moment (killed, flown off, cleared by a boss),
+// so an object that wants to remember one keeps an EnemyRef, never a bare
+// CEnemy*: the reference reads null from the moment the enemy leaves its
+// list or the boss slot, and stays safe to read after it is deleted.
+#pragma once
+
+#include <memory>
+
+#include "enemy/HitRect.h"
+#include "play/ObjectList.h"
+
+class CShooting;
+class CEnemy;
+
+// A weak reference to an enemy.
+class EnemyRef {
+  public:
+    EnemyRef() = default;
+    explicit EnemyRef(CEnemy* enemy);
+
+    // The enemy while it is alive and still in play, else null.
+    CEnemy* Get() const;
+    explicit operator bool() const { return Get() != nullptr; }
+    void Reset() { cell.reset(); }
+
+  private:
+    std::shared_ptr<CEnemy*> cell;
+};
+
+class CEnemy : public ListLinks<CEnemy> {
+  public:
+    // Ordinary kinds pass a shot margin of 5, bosses 15.
+    static constexpr int kEnemyShotMargin = 5;
+    static constexpr int kBossShotMargin = 15;
+    enum Pose { PoseStill = 0, PoseRight = 1, PoseLeft = 2 };
+    static constexpr float kHitFlashSeconds = 0.05f;
+
+    CEnemy(CShooting* owner, int image, int frameWidth, int frameHeight, int x, int y,
+           HitRect bodyRect, int shotMargin, int dropKind, int patternRow);
+    virtual ~CEnemy();
+    CEnemy(const CEnemy&) = delete;
+    CEnemy& operator=(const CEnemy&) = delete;
+
+    // Moves, fires and animates once a frame; ordinary kinds end with Animate.
+    virtual void Update(float frameDelta) = 0;
+    // Re-places an escort relative to its leader.
+    virtual void Place(int mode, int placeX, int placeY) {}
+    // Draws cell (animFrame, frameY) at the top-left.
+    virtual void Draw();
+    // Takes n hit points; life never goes below 0.
+    virtual void Damage(int n);
+    virtual void MakeVulnerable() { invincible = false; }
+    virtual void SetMode(int mode) {}
+    virtual void Reverse() {}
+    // Parting shots of a kill by a player shot in the second mode: two aimed bullets.
+    virtual void OnKilled();
+    // True once the enemy has left its removal box.
+    virtual bool IsGone();
+    // Three-cell animation, a step every 0.15 s.
+    virtual void Animate(float frameDelta);
+
+    // Centre of the sprite cell, with integer halves.
+    int CentreX() const { return static_cast<int>(x) + frameWidth / 2; }
+    int CentreY() const { return static_cast<int>(y) + frameHeight / 2; }
+    // Restarts the short flash of an enemy that survived a hit.
+    void StartHitFlash();
+    void TickHitFlash(float frameDelta) { flashTimer -= frameDelta; }
+    // Still drawn, but no longer in play: killed or removed from its list.
+    bool Gone() const { return removalPending || removed; }
+    // The boss slot calls this when it lets go of the enemy.
+    void MarkRemoved() { removed = true; }
+    EnemyRef Ref() { return EnemyRef(this); }
+
+    CShooting* owner;
+    int image;
+    int frameWidth;
+    int frameHeight;
+    int frameX = 0;
+    int frameY = 0;
+    int alpha = 255;
+    HitRect bodyRect;
+    HitRect shotRect;
+    float x;
+    float y;
+    int speed = 100;
+    int life = 1;
+    int maxLife = 1;
+    float timerA;
+    float timerB;
+    float timerC;
+    int killScore = 100;
+    int dropCount = 1;
+    int dropKind;
+    bool invincible = false;
+    int explosionKind = 1;
+    int patternRow;
+    int targetX;
+    int targetY;
+    int subState = 0;
+    float subTimer = 0.0f;
+    int animFrame = 0;
+    int poseRow = PoseStill;
+    float animTimer = 0.0f;
+    int pauseActive = 0;
+    float pauseElapsed = 0.0f;
+    float pauseLength = 0.0f;
+    bool invincibleAfterPause = false;
+    bool bombProof = false;
+    int lifeBarShown = 0;
+    // Seconds of hit flash left; drawn brighter meanwhile.
+    float flashTimer = 0.0f;
+
+  private:
+    friend class EnemyRef;
+    bool removed = false;
+    std::shared_ptr<CEnemy*> refCell;
+};

@@ -1,0 +1,73 @@
+#include "enemy/bullets/CEnemyBullet.h"
+
+#include <cmath>
+
+#include "platform/Platform.h"
+#include "play/CShooting.h"
+
+namespace {
+constexpr float kTwoPi = 6.2831855f;
+
+int ImageOf(const CShooting* owner, const BulletLook& look, int colour) {
+    if (look.image < 0) {
+        return -1;
+    }
+    return owner->bulletImages.Get(look.colourPicksImage ? look.image + colour : look.image);
+}
+}  // namespace
+
+CEnemyBullet::CEnemyBullet(CShooting* sceneOwner, Look look, int colour, int centreX, int centreY,
+                           float heading)
+    : CJikiShot(sceneOwner, ImageOf(sceneOwner, LookOf(look), colour), LookOf(look).width,
+                LookOf(look).height, centreX, centreY, LookOf(look).box),
+      angle(heading),
+      drawStyle(LookOf(look).draw) {
+    if (!LookOf(look).colourPicksImage) {
+        frameX = colour;
+    }
+}
+
+void CEnemyBullet::Draw() {
+    switch (drawStyle) {
+        case BulletDraw::Cell:
+            CJikiShot::Draw();
+            break;
+        case BulletDraw::Turned:
+            DrawTurned(1, angle);
+            break;
+        case BulletDraw::TurnedAdditive:
+            DrawTurned(2, angle);
+            break;
+        case BulletDraw::Own:
+        case BulletDraw::Nothing:
+            break;
+    }
+}
+
+void CEnemyBullet::Fly(float heading, float pixelsPerSecond, float frameDelta) {
+    const float step = pixelsPerSecond * frameDelta;
+    x += std::cos(heading) * step;
+    y += std::sin(heading) * step;
+}
+
+bool CEnemyBullet::CheckOutOf(const RemovalBox& box) {
+    if (OutsideBox(box.left, box.top, box.right, box.bottom)) {
+        dead = true;
+    }
+    return dead;
+}
+
+void CEnemyBullet::DrawTurned(int blendMode, float turn) const {
+    SetBlendMode(blendMode, alpha);
+    DrawImageRotated(static_cast<int>(x), static_cast<int>(y), 1.0, turn, image, 1, 0);
+    SetBlendMode(0, 100);
+}
+
+float CEnemyBullet::TurnedOn(float value, float step) {
+    value += step;
+    // A single subtraction at normal frame rates; a stalled frame may pass several turns.
+    if (value > kTwoPi) {
+        value = std::fmod(value, kTwoPi);
+    }
+    return value;
+}

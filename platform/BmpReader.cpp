@@ -1,0 +1,96 @@
+#include "platform/BmpReader.h"
+
+#include <SDL.h>
+
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+namespace platform {
+namespace {
+
+constexpr std::size_t kFileHeaderSize = 14;
+constexpr std::size_t kPixelOffsetAt = 10;
+constexpr std::size_t kInfoSizeAt = 14;
+constexpr std::uint32_t kCoreHeaderSize = 12;
+constexpr std::size_t kSmallestInfoHeader = 12;
+constexpr std::uint32_t kUncompressed = 0;
+constexpr std::uint32_t kRle8 = 1;
+constexpr std::uint32_t kRle4 = 2;
+constexpr std::uint32_t kBitFields = 3;
+// Run-length codes repeat at most 255 pixels per two bytes.
+constexpr std::uint64_t kRlePixelsPerByte = 128;
+
+std::int32_t Read32(const std::uint8_t* p) {
+    return std::int32_t(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+                        std::uint32_t(p[3]) << 24);
+}
+
+std::int32_t Read16(const std::uint8_t* p) {
+    return std::int32_t(p[0] | p[1] << 8);
+}
+
+// SDL allocates the whole surface before it reads a row, so a header is
+// turned away when the file cannot hold the pixels it announces; otherwise a
+// tiny file could ask for a gigabyte.
+bool SizesAreSane(const std::uint8_t* data, std::size_t size) {
+    if (size < kFileHeaderSize + kSmallestInfoHeader || data[0] != 'B' || data[1] != 'M') {
+        return false;
+    }
+    const std::uint32_t infoSize = std::uint32_t(Read32(data + kInfoSizeAt));
+    if (infoSize < kCoreHeaderSize || infoSize > size - kFileHeaderSize) {
+        return false;
+    }
+    const bool core = infoSize == kCoreHeaderSize;
+    const std::int64_t width = core ? Read16(data + 18) : Read32(data + 18);
+    const std::int64_t height = std::llabs(core ? Read16(data + 20) : Read32(data + 22));
+    const std::int64_t bitsPerPixel = core ? Read16(data + 24) : Read16(data + 28);
+    const std::uint32_t compression = core ? kUncompressed : std::uint32_t(Read32(data + 30));
+    const std::uint64_t pixelOffset = std::uint32_t(Read32(data + kPixelOffsetAt));
+    if (width <= 0 || width > kMaxImageSide || height == 0 || height > kMaxImageSide ||
+        bitsPerPixel <= 0 || bitsPerPixel > 32 || pixelOffset > size) {
+        return false;
+    }
+    const std::uint64_t available = size - pixelOffset;
+    if (compression == kUncompressed || compression == kBitFields) {
+        const std::uint64_t rowBytes = (std::uint64_t(width) * bitsPerPixel + 31) / 32 * 4;
+        return rowBytes * std::uint64_t(height) <= available;
+    }
+    if (compression == kRle8 || compression == kRle4) {
+        return std::uint64_t(width) * std::uint64_t(height) <= available * kRlePixelsPerByte;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool DecodeBmp(const std::uint8_t* data, std::size_t size, PixelImage& out) {
+    if (size > std::size_t(INT_MAX) || !SizesAreSane(data, size)) {
+        return false;
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(data, int(size));
+    if (stream == nullptr) {
+        return false;
+    }
+    SDL_Surface* loaded = SDL_LoadBMP_RW(stream, 1);
+    if (loaded == nullptr) {
+        return false;
+    }
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (converted == nullptr) {
+        return false;
+    }
+    out.width = converted->w;
+    out.height = converted->h;
+    out.pixels.resize(std::size_t(out.width) * out.height);
+    const auto* rows = static_cast<const std::uint8_t*>(converted->pixels);
+    for (int y = 0; y < out.height; ++y) {
+        std::memcpy(&out.pixels[std::size_t(y) * out.width],
+                    rows + std::size_t(y) * converted->pitch, std::size_t(out.width) * 4);
+    }
+    SDL_FreeSurface(converted);
+    return true;
+}
+
+}  // namespace platform

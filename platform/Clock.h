@@ -1,0 +1,24 @@
+// The kit's clock: the high-resolution counter, or a manual clock that only
+// moves when the headless seam (or Sleep) moves it.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+class Clock {
+  public:
+    Clock();
+    // Switching to manual starts it at 0 ms.
+    void SetManual(bool manual);
+    double NowMs() const;
+    void Sleep(int milliseconds);
+    void Advance(double milliseconds);
+
+  private:
+    bool manual_ = false;
+    double manualMs_ = 0.0;
+    std::uint64_t start_ = 0;
+};
+
+}  // namespace platform

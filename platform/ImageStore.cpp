@@ -1,0 +1,81 @@
+#include "platform/ImageStore.h"
+
+#include <string>
+
+#include "platform/BmpReader.h"
+#include "platform/DdsReader.h"
+
+namespace platform {
+namespace {
+
+constexpr std::uint32_t kRgbMask = 0x00FFFFFF;
+constexpr std::uint32_t kOpaqueAlpha = 0xFF000000;
+
+bool Decode(const std::string& bytes, PixelImage& image) {
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    if (bytes.compare(0, 4, "DDS ") == 0) {
+        return DecodeDds(data, bytes.size(), image);
+    }
+    if (bytes.compare(0, 2, "BM") == 0) {
+        return DecodeBmp(data, bytes.size(), image);
+    }
+    return false;
+}
+
+}  // namespace
+
+ImageStore::ImageStore(SDL_Renderer* renderer, ResourceFiles& files, LogFile& log)
+    : renderer_(renderer), files_(files), log_(log) {}
+
+int ImageStore::Load(const char* path, std::uint32_t colourKey) {
+    std::string bytes;
+    if (path == nullptr || !files_.Read(path, bytes)) {
+        log_.Write("LoadImage %s: file not found", path ? path : "(null)");
+        return -1;
+    }
+    auto image = std::make_unique<Image>();
+    if (!Decode(bytes, image->source)) {
+        log_.Write("LoadImage %s: not a readable BMP or DDS picture", path);
+        return -1;
+    }
+    for (std::uint32_t& pixel : image->source.pixels) {
+        if ((pixel & kRgbMask) == (colourKey & kRgbMask)) {
+            pixel &= kRgbMask;
+        }
+    }
+    image->keyed = MakeTexture(renderer_, image->source);
+    if (!image->keyed.handle) {
+        log_.Write("LoadImage %s: %s", path, SDL_GetError());
+        return -1;
+    }
+    slots_.push_back(std::move(image));
+    ++count_;
+    return int(slots_.size());
+}
+
+void ImageStore::Free(int handle) {
+    if (Find(handle) != nullptr) {
+        slots_[handle - 1].reset();
+        --count_;
+    }
+}
+
+Image* ImageStore::Find(int handle) {
+    if (handle < 1 || std::size_t(handle) > slots_.size()) {
+        return nullptr;
+    }
+    return slots_[handle - 1].get();
+}
+
+Texture& OpaqueTwin(SDL_Renderer* renderer, Image& image) {
+    if (!image.opaque.handle && !image.source.pixels.empty()) {
+        for (std::uint32_t& pixel : image.source.pixels) {
+            pixel |= kOpaqueAlpha;
+        }
+        image.opaque = MakeTexture(renderer, image.source);
+        image.source = PixelImage();
+    }
+    return image.opaque;
+}
+
+}  // namespace platform

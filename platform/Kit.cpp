@@ -1,0 +1,97 @@
+#include "platform/Kit.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "platform/WindowScreen.h"
+
+namespace platform {
+
+Kit& Kit::Get() {
+    static Kit kit;
+    return kit;
+}
+
+Kit::~Kit() {
+    Stop();
+}
+
+int Kit::Start() {
+    if (running) {
+        return 0;
+    }
+    // Forcing a render driver would otherwise switch SDL's batching off.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    log.Enable(logWanted);
+    const bool silent = headless.enabled;
+    // The headless screen needs no video subsystem at all.
+    if (SDL_Init(silent ? 0 : SDL_INIT_VIDEO) != 0) {
+        log.Write("SDL: %s", SDL_GetError());
+        log.Enable(false);
+        return -1;
+    }
+    if (silent) {
+        std::unique_ptr<OffscreenScreen> surface =
+            OffscreenScreen::Create(screenSettings, headless.options.renderPixels);
+        offscreen = surface.get();
+        screen = std::move(surface);
+    } else {
+        screen = WindowScreen::Create(screenSettings, log);
+        gamepad = std::make_unique<Gamepad>();
+    }
+    if (!screen) {
+        gamepad.reset();
+        SDL_Quit();
+        log.Enable(false);
+        return -1;
+    }
+    ttfStarted_ = TTF_Init() == 0;
+    if (!ttfStarted_) {
+        log.Write("SDL_ttf: %s", TTF_GetError());
+    }
+    SDL_Renderer* renderer = screen->Renderer();
+    images = std::make_unique<ImageStore>(renderer, resources, log);
+    text = std::make_unique<TextRenderer>(renderer, log);
+    text->SetSize(fontSize);
+    text->SetType(fontType);
+    sounds = std::make_unique<SoundStore>(silent ? SoundBackend::Silent : SoundBackend::Mixer,
+                                          resources, log);
+    painter.Attach(renderer, !silent || headless.options.renderPixels);
+    windowClosed = false;
+    framesPresented = 0;
+    running = true;
+    return 0;
+}
+
+void Kit::Stop() {
+    if (!running) {
+        return;
+    }
+    running = false;
+    painter.Detach();
+    gamepad.reset();
+    sounds.reset();
+    text.reset();
+    if (ttfStarted_) {
+        TTF_Quit();
+        ttfStarted_ = false;
+    }
+    images.reset();
+    offscreen = nullptr;
+    screen.reset();
+    resources.Close();
+    SDL_Quit();
+    log.Enable(false);
+}
+
+void Kit::ResetWishes() {
+    screenSettings = ScreenSettings();
+    logWanted = false;
+    colourKey = kDefaultColourKey;
+    soundLoadMode = 0;
+    fontSize = kDefaultFontSize;
+    fontType = 0;
+    resources.ResetSettings();
+}
+
+}  // namespace platform

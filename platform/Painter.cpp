@@ -1,0 +1,148 @@
+#include "platform/Painter.h"
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+std::uint8_t Clamp(int value) {
+    return std::uint8_t(std::clamp(value, 0, 255));
+}
+
+std::uint8_t Scale(int value, int factor) {
+    return std::uint8_t((value * factor + 127) / 255);
+}
+
+// Keyed pictures blend by their alpha even with blending off; additive mode adds.
+SDL_BlendMode SdlBlend(BlendMode mode) {
+    return mode == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+}  // namespace
+
+void Painter::Attach(SDL_Renderer* renderer, bool renderPixels) {
+    renderer_ = renderer;
+    renderPixels_ = renderPixels;
+    mode_ = BlendMode::None;
+    parameter_ = 255;
+    std::fill(std::begin(brightness_), std::end(brightness_), 255);
+}
+
+void Painter::SetBlend(int mode, int parameter) {
+    mode_ = mode == 1 ? BlendMode::Alpha : mode == 2 ? BlendMode::Add : BlendMode::None;
+    parameter_ = Clamp(parameter);
+}
+
+void Painter::SetBrightness(int r, int g, int b) {
+    brightness_[0] = Clamp(r);
+    brightness_[1] = Clamp(g);
+    brightness_[2] = Clamp(b);
+}
+
+void Painter::Copy(Image& image, const SDL_Rect& source, const SDL_Rect& target, bool transparent,
+                   bool mirror) {
+    if (!Active()) {
+        return;
+    }
+    SDL_Texture* texture = Prepare(image, transparent).handle.get();
+    if (mirror) {
+        SDL_RenderCopyEx(renderer_, texture, &source, &target, 0.0, nullptr, SDL_FLIP_HORIZONTAL);
+    } else {
+        SDL_RenderCopy(renderer_, texture, &source, &target);
+    }
+}
+
+void Painter::CopyRotated(Image& image, const SDL_Rect& source, const SDL_FRect& target,
+                          double degrees, SDL_FPoint centre, bool transparent, bool mirror) {
+    if (!Active()) {
+        return;
+    }
+    SDL_RenderCopyExF(renderer_, Prepare(image, transparent).handle.get(), &source, &target,
+                      degrees, &centre, mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void Painter::Triangles(Image& image, const ScreenVertex* vertices, int vertexCount,
+                        bool transparent) {
+    if (!Active() || vertexCount < 3) {
+        return;
+    }
+    Texture& texture = Prepare(image, transparent);
+    // Geometry ignores texture modulation, so brightness and blend strength go into the vertices.
+    const int alphaFactor = mode_ == BlendMode::None ? 255 : parameter_;
+    scratch_.resize(std::size_t(vertexCount));
+    for (int i = 0; i < vertexCount; ++i) {
+        const ScreenVertex& v = vertices[i];
+        scratch_[i] = {{v.x, v.y},
+                       {Scale(v.r, brightness_[0]), Scale(v.g, brightness_[1]),
+                        Scale(v.b, brightness_[2]), Scale(v.a, alphaFactor)},
+                       {v.u, v.v}};
+    }
+    SDL_RenderGeometry(renderer_, texture.handle.get(), scratch_.data(), vertexCount, nullptr, 0);
+}
+
+void Painter::CopyWhole(Texture& texture, int x, int y) {
+    if (!Active()) {
+        return;
+    }
+    Apply(texture, SdlBlend(mode_));
+    const SDL_Rect target{x, y, texture.width, texture.height};
+    SDL_RenderCopy(renderer_, texture.handle.get(), nullptr, &target);
+}
+
+void Painter::FillRect(const SDL_Rect& rect, std::uint32_t rgb) {
+    if (!Active()) {
+        return;
+    }
+    const SDL_BlendMode blend = mode_ == BlendMode::None ? SDL_BLENDMODE_NONE : SdlBlend(mode_);
+    SDL_SetRenderDrawBlendMode(renderer_, blend);
+    SDL_SetRenderDrawColor(renderer_, Scale((rgb >> 16) & 0xFF, brightness_[0]),
+                           Scale((rgb >> 8) & 0xFF, brightness_[1]),
+                           Scale(rgb & 0xFF, brightness_[2]),
+                           mode_ == BlendMode::None ? 255 : parameter_);
+    SDL_RenderFillRect(renderer_, &rect);
+}
+
+void Painter::Clear() {
+    if (!Active()) {
+        return;
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+}
+
+Texture& Painter::Prepare(Image& image, bool transparent) {
+    if (transparent) {
+        Apply(image.keyed, SdlBlend(mode_));
+        return image.keyed;
+    }
+    if (mode_ == BlendMode::None) {
+        Apply(image.keyed, SDL_BLENDMODE_NONE);
+        return image.keyed;
+    }
+    // Blending a picture that ignores its key needs every pixel opaque first.
+    Texture& opaque = OpaqueTwin(renderer_, image);
+    Texture& chosen = opaque.handle ? opaque : image.keyed;
+    Apply(chosen, SdlBlend(mode_));
+    return chosen;
+}
+
+void Painter::Apply(Texture& texture, SDL_BlendMode blend) {
+    SDL_Texture* handle = texture.handle.get();
+    if (texture.blend != blend) {
+        SDL_SetTextureBlendMode(handle, blend);
+        texture.blend = blend;
+    }
+    const std::uint8_t alpha = mode_ == BlendMode::None ? 255 : parameter_;
+    if (texture.alpha != alpha) {
+        SDL_SetTextureAlphaMod(handle, alpha);
+        texture.alpha = alpha;
+    }
+    const std::uint32_t colour =
+        std::uint32_t(brightness_[0]) << 16 | std::uint32_t(brightness_[1]) << 8 | brightness_[2];
+    if (texture.colour != colour) {
+        SDL_SetTextureColorMod(handle, brightness_[0], brightness_[1], brightness_[2]);
+        texture.colour = colour;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,51 @@
+// Issues the SDL calls of every draw, under the current blend mode and
+// brightness. With pixels switched off (headless benchmarks) it draws nothing.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/ImageStore.h"
+#include "platform/PolygonCamera.h"
+#include "platform/Texture.h"
+
+namespace platform {
+
+enum class BlendMode { None = 0, Alpha = 1, Add = 2 };
+
+class Painter {
+  public:
+    void Attach(SDL_Renderer* renderer, bool renderPixels);
+    void Detach() { renderer_ = nullptr; }
+    bool Active() const { return renderer_ != nullptr && renderPixels_; }
+
+    void SetBlend(int mode, int parameter);
+    void SetBrightness(int r, int g, int b);
+
+    // `transparent` false ignores the colour key and the picture's alpha.
+    void Copy(Image& image, const SDL_Rect& source, const SDL_Rect& target, bool transparent,
+              bool mirror);
+    // Turned clockwise by `degrees` about `centre`, relative to the target's corner.
+    void CopyRotated(Image& image, const SDL_Rect& source, const SDL_FRect& target, double degrees,
+                     SDL_FPoint centre, bool transparent, bool mirror);
+    void Triangles(Image& image, const ScreenVertex* vertices, int vertexCount, bool transparent);
+    // A ready-made picture with its own alpha (rendered text) at (x, y).
+    void CopyWhole(Texture& texture, int x, int y);
+    void FillRect(const SDL_Rect& rect, std::uint32_t rgb);
+    void Clear();
+
+  private:
+    Texture& Prepare(Image& image, bool transparent);
+    void Apply(Texture& texture, SDL_BlendMode blend);
+
+    SDL_Renderer* renderer_ = nullptr;
+    bool renderPixels_ = true;
+    BlendMode mode_ = BlendMode::None;
+    std::uint8_t parameter_ = 255;
+    std::uint8_t brightness_[3] = {255, 255, 255};
+    std::vector<SDL_Vertex> scratch_;
+};
+
+}  // namespace platform

@@ -1,0 +1,19 @@
+// A decoded picture as the image readers hand it to the texture store.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+// Larger sides are refused before anything is allocated for them.
+constexpr int kMaxImageSide = 16384;
+
+struct PixelImage {
+    int width = 0;
+    int height = 0;
+    // 0xAARRGGBB, rows top to bottom.
+    std::vector<std::uint32_t> pixels;
+};
+
+}  // namespace platform

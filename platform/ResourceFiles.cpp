@@ -1,0 +1,234 @@
+#include "platform/ResourceFiles.h"
+
+#include <physfs.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <system_error>
+
+#include "platform/ArchiveFormat.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* kDefaultExtension = "dat";
+
+bool ReadPlainFile(const std::string& path, std::string& out) {
+    std::error_code code;
+    if (!std::filesystem::is_regular_file(path, code)) {
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+// A read-only PhysicsFS stream over the unscrambled pack image. PhysicsFS's own
+// memory mounts never hand their buffer back when unmounted, so the image is
+// served through this stream, whose duplicates share the bytes.
+struct PackStream {
+    std::shared_ptr<const std::string> bytes;
+    PHYSFS_uint64 position = 0;
+};
+
+PackStream& StreamOf(PHYSFS_Io* io) {
+    return *static_cast<PackStream*>(io->opaque);
+}
+
+PHYSFS_Io* MakePackIo(std::shared_ptr<const std::string> bytes);
+
+PHYSFS_sint64 PackRead(PHYSFS_Io* io, void* buffer, PHYSFS_uint64 length) {
+    PackStream& stream = StreamOf(io);
+    const PHYSFS_uint64 count = std::min(length, stream.bytes->size() - stream.position);
+    std::memcpy(buffer, stream.bytes->data() + stream.position, count);
+    stream.position += count;
+    return PHYSFS_sint64(count);
+}
+
+PHYSFS_sint64 PackWrite(PHYSFS_Io*, const void*, PHYSFS_uint64) {
+    return -1;
+}
+
+int PackSeek(PHYSFS_Io* io, PHYSFS_uint64 offset) {
+    PackStream& stream = StreamOf(io);
+    if (offset > stream.bytes->size()) {
+        return 0;
+    }
+    stream.position = offset;
+    return 1;
+}
+
+PHYSFS_sint64 PackTell(PHYSFS_Io* io) {
+    return PHYSFS_sint64(StreamOf(io).position);
+}
+
+PHYSFS_sint64 PackLength(PHYSFS_Io* io) {
+    return PHYSFS_sint64(StreamOf(io).bytes->size());
+}
+
+PHYSFS_Io* PackDuplicate(PHYSFS_Io* io) {
+    return MakePackIo(StreamOf(io).bytes);
+}
+
+int PackFlush(PHYSFS_Io*) {
+    return 1;
+}
+
+void PackDestroy(PHYSFS_Io* io) {
+    delete static_cast<PackStream*>(io->opaque);
+    delete io;
+}
+
+PHYSFS_Io* MakePackIo(std::shared_ptr<const std::string> bytes) {
+    auto* io = new PHYSFS_Io{};
+    io->version = 0;
+    io->opaque = new PackStream{std::move(bytes), 0};
+    io->read = PackRead;
+    io->write = PackWrite;
+    io->seek = PackSeek;
+    io->tell = PackTell;
+    io->length = PackLength;
+    io->duplicate = PackDuplicate;
+    io->flush = PackFlush;
+    io->destroy = PackDestroy;
+    return io;
+}
+
+}  // namespace
+
+ResourceFiles::ResourceFiles(LogFile& log) : log_(log) {
+    ResetSettings();
+}
+
+ResourceFiles::~ResourceFiles() {
+    Close();
+}
+
+void ResourceFiles::SetExtension(std::string_view extension) {
+    UnmountAll();
+    extension_ = extension;
+}
+
+void ResourceFiles::SetKey(std::string_view key) {
+    UnmountAll();
+    key_ = key;
+}
+
+void ResourceFiles::ResetSettings() {
+    UnmountAll();
+    extension_ = kDefaultExtension;
+    // The key the shipped archives are packed with is a build setting.
+    key_ = ZENTARI_ARCHIVE_KEY;
+}
+
+bool ResourceFiles::Read(std::string_view path, std::string& out) {
+    std::string normal(path);
+    std::replace(normal.begin(), normal.end(), '\\', '/');
+    if (ReadPlainFile(normal, out)) {
+        return true;
+    }
+    const std::size_t slash = normal.find('/');
+    if (slash == std::string::npos || slash == 0) {
+        return false;
+    }
+    return ReadFromArchive(normal.substr(0, slash), normal, out);
+}
+
+void ResourceFiles::Close() {
+    UnmountAll();
+    if (physfsStarted_) {
+        PHYSFS_deinit();
+        physfsStarted_ = false;
+    }
+}
+
+bool ResourceFiles::ReadFromArchive(const std::string& folder, const std::string& path,
+                                    std::string& out) {
+    if (MountFor(folder).mountName.empty()) {
+        return false;
+    }
+    PHYSFS_File* file = PHYSFS_openRead(path.c_str());
+    if (file == nullptr) {
+        return false;
+    }
+    const PHYSFS_sint64 length = PHYSFS_fileLength(file);
+    bool ok = length >= 0;
+    if (ok) {
+        out.resize(std::size_t(length));
+        ok = PHYSFS_readBytes(file, out.data(), PHYSFS_uint64(length)) == length;
+    }
+    PHYSFS_close(file);
+    return ok;
+}
+
+const ResourceFiles::Mount& ResourceFiles::MountFor(const std::string& folder) {
+    Mount& mount = mounts_[folder];
+    std::error_code code;
+    const std::filesystem::path archive =
+        std::filesystem::absolute(folder + "." + extension_, code);
+    const std::filesystem::file_time_type stamp = std::filesystem::last_write_time(archive, code);
+    const std::uintmax_t size = code ? 0 : std::filesystem::file_size(archive, code);
+    if (code) {
+        Unmount(mount);
+        mount.archive.clear();
+        return mount;
+    }
+    if (archive != mount.archive || stamp != mount.stamp || size != mount.size) {
+        Unmount(mount);
+        mount.archive = archive;
+        mount.stamp = stamp;
+        mount.size = size;
+        MountArchive(folder, mount);
+    }
+    return mount;
+}
+
+bool ResourceFiles::MountArchive(const std::string& folder, Mount& mount) {
+    std::string file;
+    std::string pack;
+    if (!ReadPlainFile(mount.archive.string(), file) || !OpenArchive(file, key_, pack)) {
+        log_.Write("archive %s: wrong key or damaged, folder %s left out", mount.archive.c_str(),
+                   folder.c_str());
+        return false;
+    }
+    if (!physfsStarted_) {
+        if (PHYSFS_init(nullptr) == 0) {
+            log_.Write("PhysicsFS: %s", PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode()));
+            return false;
+        }
+        physfsStarted_ = true;
+    }
+    PHYSFS_Io* io = MakePackIo(std::make_shared<const std::string>(std::move(pack)));
+    const std::string name = folder + "-" + std::to_string(++mountSerial_) + ".pak";
+    // PhysicsFS owns the stream once mounted; a failed mount leaves it with us.
+    if (PHYSFS_mountIo(io, name.c_str(), folder.c_str(), 1) == 0) {
+        log_.Write("archive %s: %s", mount.archive.c_str(),
+                   PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode()));
+        io->destroy(io);
+        return false;
+    }
+    mount.mountName = name;
+    return true;
+}
+
+void ResourceFiles::Unmount(Mount& mount) {
+    if (!mount.mountName.empty()) {
+        PHYSFS_unmount(mount.mountName.c_str());
+        mount.mountName.clear();
+    }
+}
+
+void ResourceFiles::UnmountAll() {
+    for (auto& [folder, mount] : mounts_) {
+        Unmount(mount);
+    }
+    mounts_.clear();
+}
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+// The loaded sounds, addressed by handle (never reused while the kit runs).
+// Files come through the resource folders; the voices come from SDL_mixer, or
+// from the silent backend when the headless seam runs without a device.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/LogFile.h"
+#include "platform/ResourceFiles.h"
+#include "platform/SoundVoice.h"
+
+namespace platform {
+
+enum class SoundBackend { Mixer, Silent };
+
+class SoundStore {
+  public:
+    SoundStore(SoundBackend backend, ResourceFiles& files, LogFile& log);
+    SoundStore(const SoundStore&) = delete;
+    SoundStore& operator=(const SoundStore&) = delete;
+    ~SoundStore();
+
+    // loadMode 0 decodes at load, 2 streams while playing; -1 on failure.
+    int Load(const char* path, int loadMode);
+    void Free(int handle);
+    // nullptr for -1 and every handle not loaded.
+    SoundVoice* Find(int handle);
+    int Count() const { return count_; }
+
+  private:
+    std::unique_ptr<SoundVoice> MakeVoice(std::string bytes, bool stream) const;
+
+    SoundBackend backend_;
+    ResourceFiles& files_;
+    LogFile& log_;
+    bool deviceOpen_ = false;
+    // Slot handle - 1.
+    std::vector<std::unique_ptr<SoundVoice>> slots_;
+    int count_ = 0;
+};
+
+}  // namespace platform

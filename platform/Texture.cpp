@@ -1,0 +1,20 @@
+#include "platform/Texture.h"
+
+namespace platform {
+
+Texture MakeTexture(SDL_Renderer* renderer, const PixelImage& image) {
+    Texture texture;
+    texture.handle.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STATIC, image.width, image.height));
+    if (!texture.handle || SDL_UpdateTexture(texture.handle.get(), nullptr, image.pixels.data(),
+                                             image.width * 4) != 0) {
+        texture.handle.reset();
+        return texture;
+    }
+    SDL_SetTextureBlendMode(texture.handle.get(), SDL_BLENDMODE_BLEND);
+    texture.width = image.width;
+    texture.height = image.height;
+    return texture;
+}
+
+}  // namespace platform

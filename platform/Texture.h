@@ -1,0 +1,32 @@
+// An SDL texture together with the blend state last set on it, so a draw
+// only touches SDL's texture state when it actually changes.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/PixelImage.h"
+
+namespace platform {
+
+struct TextureDeleter {
+    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+};
+using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
+
+struct Texture {
+    TexturePtr handle;
+    int width = 0;
+    int height = 0;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    std::uint8_t alpha = 255;
+    // Colour modulation as 0xRRGGBB.
+    std::uint32_t colour = 0xFFFFFF;
+};
+
+// A static ARGB texture of the picture; an empty handle when SDL refuses it.
+Texture MakeTexture(SDL_Renderer* renderer, const PixelImage& image);
+
+}  // namespace platform

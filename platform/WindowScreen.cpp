@@ -1,0 +1,60 @@
+#include "platform/WindowScreen.h"
+
+namespace platform {
+namespace {
+
+Uint32 FullScreenFlag(bool windowed) {
+    return windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+}  // namespace
+
+std::unique_ptr<WindowScreen> WindowScreen::Create(const ScreenSettings& settings, LogFile& log) {
+    std::unique_ptr<WindowScreen> screen(new WindowScreen());
+    const Uint32 flags =
+        FullScreenFlag(settings.windowed) | (settings.resizable ? SDL_WINDOW_RESIZABLE : 0);
+    screen->window_ =
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         settings.width, settings.height, flags);
+    if (screen->window_ == nullptr) {
+        log.Write("window: %s", SDL_GetError());
+        return nullptr;
+    }
+    screen->renderer_ = SDL_CreateRenderer(screen->window_, -1, SDL_RENDERER_ACCELERATED);
+    if (screen->renderer_ == nullptr) {
+        log.Write("no accelerated renderer (%s); drawing in software", SDL_GetError());
+        screen->renderer_ = SDL_CreateRenderer(screen->window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (screen->renderer_ == nullptr) {
+        log.Write("renderer: %s", SDL_GetError());
+        return nullptr;
+    }
+    SDL_RenderSetLogicalSize(screen->renderer_, settings.width, settings.height);
+    log.Write("renderer: %s", screen->RendererName().c_str());
+    return screen;
+}
+
+WindowScreen::~WindowScreen() {
+    DestroyRenderer();
+    if (window_ != nullptr) {
+        SDL_DestroyWindow(window_);
+    }
+}
+
+int WindowScreen::SetWindowed(bool windowed) {
+    return SDL_SetWindowFullscreen(window_, FullScreenFlag(windowed)) == 0 ? 0 : -1;
+}
+
+void WindowScreen::SetTitle(const char* title) {
+    SDL_SetWindowTitle(window_, title);
+}
+
+void WindowScreen::SetResizable(bool resizable) {
+    SDL_SetWindowResizable(window_, resizable ? SDL_TRUE : SDL_FALSE);
+}
+
+void WindowScreen::Present() {
+    SDL_RenderPresent(renderer_);
+}
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+// The real screen: an SDL window with the 640x480 picture letterboxed at 4:3
+// into whatever size the window or the desktop has.
+#pragma once
+
+#include <memory>
+
+#include "platform/LogFile.h"
+#include "platform/Screen.h"
+
+namespace platform {
+
+class WindowScreen : public Screen {
+  public:
+    // nullptr when no window or renderer could be made.
+    static std::unique_ptr<WindowScreen> Create(const ScreenSettings& settings, LogFile& log);
+    ~WindowScreen() override;
+
+    int SetWindowed(bool windowed) override;
+    void SetTitle(const char* title) override;
+    void SetResizable(bool resizable) override;
+    void Present() override;
+
+  private:
+    WindowScreen() = default;
+
+    SDL_Window* window_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,167 @@
+#include <string>
+
+#include "platform/Platform.h"
+#include "play/CShooting.h"
+#include "play/background/BackgroundKind.h"
+
+namespace background {
+
+Kind KindOf(int gameMode, int stage) {
+    switch (gameMode) {
+        case CShooting::ModeStaffRoll:
+            return Kind::StaffRoll;
+        case CShooting::ModeExtra1:
+            return Kind::Extra1;
+        case CShooting::ModeExtra2:
+            return Kind::Extra2;
+        default:
+            break;
+    }
+    constexpr Kind kStages[] = {Kind::Stage1, Kind::Stage2, Kind::Stage3, Kind::Stage4,
+                                Kind::Stage5};
+    return (stage >= 1 && stage <= CShooting::kLastStage) ? kStages[stage - 1] : Kind::None;
+}
+
+}  // namespace background
+
+namespace {
+using background::Kind;
+
+constexpr const char* kBitmapFolder = "BITMAP/";
+constexpr int kPictureCount = 4;
+constexpr float kStage3StartSpeed = 58.0f;
+constexpr int kFullAlpha = 255;
+
+struct Setup {
+    Kind kind;
+    const char* pictures[kPictureCount];
+    int nearPicture;
+    int farPicture;
+    int nearFlip;
+    int startPhase;
+};
+
+// Pictures under "BITMAP/" and the first tiles, as picture indices.
+constexpr Setup kSetups[] = {
+    {Kind::Stage1, {"stage/stage1b.bmp", "system/yuki.dds"}, 0, 0, 0, 0},
+    {Kind::Stage2,
+     {"stage/stage2_1b.bmp", "stage/stage2_2b.bmp", "stage/stage2_3b.bmp", "stage/stage2_4b.bmp"},
+     0,
+     1,
+     0,
+     0},
+    {Kind::Stage3,
+     {"stage/stage3-1b.bmp", "stage/stage3-2b.bmp", "stage/stage3-3b.bmp"},
+     0,
+     0,
+     1,
+     0},
+    {Kind::Stage4, {"stage/stage4-1b.bmp", "stage/stage4-2.dds"}, 0, 0, 0, 0},
+    {Kind::Stage5,
+     {"stage/stage5.bmp", "stage/roadN.dds", "stage/roadW.dds", "stage/shrine.dds"},
+     0,
+     0,
+     0,
+     0},
+    {Kind::Extra1,
+     {"stage/ex1-2b.bmp", "stage/ex2b.bmp", "stage/ex1-1b.dds", "stage/ex1-3b.dds"},
+     0,
+     0,
+     0,
+     0},
+    {Kind::Extra2,
+     {"stage/yukkuri2-1b.dds", "stage/yukkuri2-2b.dds", "stage/yukkuri1.bmp"},
+     0,
+     1,
+     0,
+     0},
+    // The staff roll starts already changing.
+    {Kind::StaffRoll, {"stage/stf_1b.bmp", "stage/stf_2b.bmp", "stage/stf_3b.bmp"}, 0, 1, 0, 1},
+};
+
+constexpr const char* kSpellBase = "stage/stage9-2.bmp";
+constexpr const char* kSpellLayer = "stage/stage9-1.dds";
+
+int LoadBitmap(const char* name) {
+    return LoadImage((std::string(kBitmapFolder) + name).c_str(), 0);
+}
+
+void Free(int& handle) {
+    FreeImage(handle, 0);
+    handle = -1;
+}
+
+const Setup* SetupOf(Kind kind) {
+    for (const Setup& setup : kSetups) {
+        if (setup.kind == kind) {
+            return &setup;
+        }
+    }
+    return nullptr;
+}
+}  // namespace
+
+void CShooting::FreeBackground() {
+    for (int& handle : bgImages) {
+        Free(handle);
+    }
+    Free(spellBgBase);
+    Free(spellBgLayer);
+    tileNear = -1;
+    tileFar = -1;
+}
+
+void CShooting::LoadBackground() {
+    FreeBackground();
+    nearFlip = 0;
+    farFlip = 0;
+    bgPhase = 0;
+    bgToggle = 0;
+    scrollA = 0.0f;
+    scrollB = 0.0f;
+    bgSpeed = 0.0f;
+    weatherCount = 0;
+    weatherVariant = 0;
+    bgDimState = BgNormal;
+    bgAlpha = kFullAlpha;
+    spellBgActive = 0;
+    spellBgAlpha = 0;
+
+    const Kind kind = background::KindOf(gameMode, stage);
+    const Setup* setup = SetupOf(kind);
+    if (setup == nullptr) {
+        return;
+    }
+    for (int i = 0; i < kPictureCount; ++i) {
+        if (setup->pictures[i] != nullptr) {
+            bgImages[static_cast<std::size_t>(i)] = LoadBitmap(setup->pictures[i]);
+        }
+    }
+    tileNear = bgImages[static_cast<std::size_t>(setup->nearPicture)];
+    tileFar = bgImages[static_cast<std::size_t>(setup->farPicture)];
+    nearFlip = setup->nearFlip;
+    bgPhase = setup->startPhase;
+    if (kind == Kind::Stage3) {
+        bgSpeed = kStage3StartSpeed;
+    }
+    if (kind == Kind::Extra1) {
+        spellBgBase = LoadBitmap(kSpellBase);
+        spellBgLayer = LoadBitmap(kSpellLayer);
+    }
+}
+
+void CShooting::BackgroundChange() {
+    const bool changingStage = gameMode != ModeExtra2 && (stage == 1 || stage == 2);
+    if (gameMode == ModeExtra1 || changingStage) {
+        bgPhase = 1;
+    }
+}
+
+void CShooting::StartSpellBackground() {
+    spellBgActive = 1;
+    spellBgAlpha = 0;
+}
+
+void CShooting::EndSpellBackground(int keep) {
+    spellBgActive = keep;
+}

@@ -1,0 +1,30 @@
+#include "play/CShooting.h"
+
+namespace {
+using BossCreator = void (*)(CShooting& play, int x, int y);
+
+constexpr int kFirstBackgroundChangePhase = 1;
+
+// The third boss rides in on the floor: its entry only asks the background
+// sequence to bring it, which creates it two tiles later.
+void RequestStage3Boss(CShooting& play, int, int) {
+    play.bgPhase = kFirstBackgroundChangePhase;
+}
+
+// Indexed by boss number - 1. The boss classes join as they are built; an
+// empty entry creates nothing.
+constexpr BossCreator kCreators[CShooting::kBossCreators] = {
+    nullptr, nullptr, RequestStage3Boss, nullptr, nullptr,
+    nullptr, nullptr, nullptr,           nullptr, nullptr,
+};
+}  // namespace
+
+void CShooting::CreateBoss(int index, int x, int y) {
+    if (index < 0 || index >= kBossCreators || kCreators[index] == nullptr) {
+        return;
+    }
+    kCreators[index](*this, x, y);
+}
+
+// CBoss3 joins with the boss classes; until then the floor's sequence runs and brings no boss.
+void CShooting::CreateFloorBoss(int, int, float) {}

@@ -1,0 +1,22 @@
+#include "player/ships/CJikiWide.h"
+
+#include <algorithm>
+
+#include "player/options/CWideShotServant.h"
+#include "player/ships/ShipSpec.h"
+
+CJikiWide::CJikiWide(CShooting* scene, int optionImage, int type) : CJiki(scene, type) {
+    shipspec::FitShip<CWideShotServant>(*this, shipspec::kWide, optionImage);
+}
+
+void CJikiWide::LosePower() {
+    DropPowerPoints();
+}
+
+void CJikiWide::AddPower(int n) {
+    const int shotBefore = powerLevel;
+    const int optionBefore = optionLevel;
+    CJiki::AddPower(n);
+    powerLevel = std::max(powerLevel, shotBefore);
+    optionLevel = std::max(optionLevel, optionBefore);
+}

@@ -1,0 +1,43 @@
+// A player shot flying along `angle`. The kinds that only fly straight
+// differ in how they are drawn, so that is data (ShotLook); the kinds that
+// steer derive from this class.
+#pragma once
+
+#include "enemy/CJikiShot.h"
+#include "player/PlayerAngles.h"
+
+// How a player shot is drawn.
+struct ShotLook {
+    int blendMode;
+    // Turned about the cell centre as a pivot, or as a whole image about its centre.
+    bool aboutPivot;
+    double scale;
+    // The sprite turns with the heading (plus `headingOffset`), or is drawn unturned.
+    bool turnsWithHeading;
+    float headingOffset;
+};
+
+namespace shotlook {
+// Main shots, wide, missile and guided shots: alpha, pointing along the heading.
+constexpr ShotLook kFront = {1, true, 1.0, true, playerangle::kQuarterTurn};
+constexpr ShotLook kFrontAdditive = {2, false, 1.0, true, playerangle::kQuarterTurn};
+constexpr ShotLook kSpin = {2, false, 1.0, false, 0.0f};
+constexpr ShotLook kCurve = {1, false, 1.0, false, 0.0f};
+constexpr ShotLook kMiniLaser = {2, true, 0.6, true, playerangle::kQuarterTurn};
+// The needle image already points right.
+constexpr ShotLook kNeedle = {2, false, 1.0, true, 0.0f};
+}  // namespace shotlook
+
+class CStraightShot : public CJikiShot {
+  public:
+    CStraightShot(CShooting* owner, int image, int width, int height, int x, int y, HitRect hitRect,
+                  float heading, const ShotLook& look);
+
+    void Move(float frameDelta) override;
+    void Draw() override;
+
+    float angle;
+
+  private:
+    const ShotLook* look;
+};

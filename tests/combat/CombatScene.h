@@ -1,0 +1,58 @@
+// A real play scene for the combat tests: a game entered through the scene
+// manager with a stage script that only waits, emptied of what play start
+// made, plus small hand-made enemies and shots whose every value a test sets.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "enemy/CEnemy.h"
+#include "enemy/CJikiShot.h"
+#include "play/CShooting.h"
+#include "player/CJiki.h"
+#include "support/TempGameFolder.h"
+#include "tools/runner/HeadlessSession.h"
+
+namespace combattest {
+
+// Stands where it is put and never fires.
+class StillEnemy : public CEnemy {
+  public:
+    StillEnemy(CShooting* owner, int x, int y, int hitPoints, int cell = 32,
+               HitRect body = {11, 11, 21, 21});
+    void Update(float frameDelta) override { Animate(frameDelta); }
+};
+
+// A player shot that stays put until something removes it.
+class StillShot : public CJikiShot {
+  public:
+    StillShot(CShooting* owner, int x, int y, int shotDamage, HitRect box = {-4, -4, 4, 4});
+    void Move(float) override { CheckOut(); }
+};
+
+class CombatScene : public ::testing::Test {
+  protected:
+    // Frames of 20 ms, so timers and distances are exact multiples.
+    static constexpr double kFrameMs = 20.0;
+    static constexpr float kFrameDelta = 0.02f;
+
+    CombatScene();
+
+    // Starts a game of `ship` in `mode`, waits for play, then empties the lists and parks the ship.
+    void Enter(int mode = CShooting::ModeFirst, int ship = 0);
+    void Frames(int count, double deltaMs = kFrameMs, std::initializer_list<int> keys = {});
+    void EmptyLists();
+    void PlacePlayer(float x, float y);
+
+    StillEnemy* AddEnemy(int x, int y, int life);
+    StillShot* AddShot(int x, int y, int damage);
+
+    CShooting& Play() { return session.Play(); }
+    CJiki& Ship() { return *session.Play().player; }
+
+    TempGameFolder folder;
+    HeadlessSession session;
+};
+
+}  // namespace combattest

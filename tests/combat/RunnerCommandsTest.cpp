@@ -1,0 +1,42 @@
+// The headless runner's developer commands for the combat scenes.
+#include <gtest/gtest.h>
+
+#include "tools/runner/RunnerScript.h"
+
+namespace {
+
+TEST(RunnerCombatCommands, StartAndEnemyLinesAreReadWithTheirDefaults) {
+    RunnerScript script;
+    std::string error;
+    ASSERT_TRUE(
+        ParseRunnerScript("start 1 3\nenemy 120 150 70 40\nenemy 0 -20 5 1\n", script, error))
+        << error;
+    ASSERT_TRUE(script.start.has_value());
+    EXPECT_EQ(script.start->mode, 1);
+    EXPECT_EQ(script.start->ship, 3);
+    EXPECT_EQ(script.start->stage, 1);
+    ASSERT_EQ(script.enemies.size(), 2u);
+    EXPECT_EQ(script.enemies[0].frame, 120);
+    EXPECT_EQ(script.enemies[0].x, 150);
+    EXPECT_EQ(script.enemies[0].y, 70);
+    EXPECT_EQ(script.enemies[0].life, 40);
+    EXPECT_EQ(script.enemies[1].x, -20);
+
+    RunnerScript staged;
+    ASSERT_TRUE(ParseRunnerScript("start 0 0 4\n", staged, error)) << error;
+    EXPECT_EQ(staged.start->stage, 4);
+}
+
+TEST(RunnerCombatCommands, OutOfRangeOrMissingValuesAreRefusedWithTheLine) {
+    for (const char* line :
+         {"start 5 0", "start 0 4", "start 0 0 6", "start 0 0 0", "start 0", "start x 1",
+          "enemy 10 100 100", "enemy 10 100 100 0", "enemy -1 100 100 5", "enemy a 1 1 1"}) {
+        RunnerScript script;
+        std::string error;
+        EXPECT_FALSE(ParseRunnerScript(std::string("frames 10\n") + line + "\n", script, error))
+            << line;
+        EXPECT_EQ(error.rfind("line 2:", 0), 0u) << error;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,324 @@
+// Drawing through the headless renderer: blending, brightness, the colour
+// key, placement of every draw kind, and loading failures.
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <numbers>
+
+#include "platform/HeadlessKit.h"
+
+namespace {
+
+constexpr std::uint32_t kRed = 0xFF0000;
+constexpr std::uint32_t kGreen = 0x00FF00;
+constexpr std::uint32_t kBlue = 0x0000FF;
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+constexpr std::uint32_t kYellow = 0xFFFF00;
+
+// 8x8 in four 4x4 quadrants: red top-left, green-free yellow top-right,
+// blue bottom-left, white bottom-right.
+std::string QuadrantsBmp() {
+    std::vector<std::uint32_t> pixels(64);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            pixels[y * 8 + x] = y < 4 ? (x < 4 ? kRed : kYellow) : (x < 4 ? kBlue : kWhite);
+        }
+    }
+    return BmpFile(8, 8, pixels);
+}
+
+void Background(std::uint32_t rgb) {
+    SetBlendMode(0, 255);
+    SetDrawBrightness(255, 255, 255);
+    DrawFilledBox(0, 0, 640, 480, rgb);
+}
+
+using DrawingTest = HeadlessKit;
+
+}  // namespace
+
+// Plain copies, turned copies and textured triangles each take their own road
+// through SDL, so every mix is checked on all three.
+TEST_F(DrawingTest, BlendModesAndBrightnessMixAsTheGameExpects) {
+    struct Case {
+        const char* name;
+        std::uint32_t background;
+        std::uint32_t image;
+        int mode, parameter;
+        int r, g, b;
+        std::uint32_t expected;
+    };
+    const Case cases[] = {
+        {"no blending", 0x000000, 0x808080, 0, 255, 255, 255, 255, 0x808080},
+        {"half alpha", 0x000000, kWhite, 1, 128, 255, 255, 255, 0x808080},
+        {"quarter alpha red over blue", kBlue, kRed, 1, 64, 255, 255, 255, 0x4000BF},
+        {"half additive", 0x323232, 0x646464, 2, 128, 255, 255, 255, 0x646464},
+        {"full additive saturates", 0x808080, 0xC0C0C0, 2, 255, 255, 255, 255, kWhite},
+        {"half brightness", 0x000000, kWhite, 0, 255, 128, 128, 128, 0x808080},
+        {"brightness per channel", 0x000000, kWhite, 0, 255, 255, 0, 0, kRed},
+        {"fade to black under alpha", kWhite, kWhite, 1, 128, 0, 0, 0, 0x808080},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int image = LoadSolid(c.image, 16, 16);
+        ASSERT_GT(image, 0);
+        ClearScreen();
+        Background(c.background);
+        SetBlendMode(c.mode, c.parameter);
+        SetDrawBrightness(c.r, c.g, c.b);
+        DrawImage(100, 100, image, 1);
+        DrawImageRotated(208, 108, 1.0, std::numbers::pi / 4, image, 1, 0);
+        DrawImageQuad(300, 100, 316, 100, 316, 116, 300, 116, image, 1);
+        PresentFrame();
+        EXPECT_TRUE(PixelNear(headless::PresentedPixel(108, 108), c.expected)) << "copy";
+        EXPECT_TRUE(PixelNear(headless::PresentedPixel(208, 108), c.expected)) << "turned";
+        EXPECT_TRUE(PixelNear(headless::PresentedPixel(308, 108), c.expected)) << "triangles";
+        EXPECT_EQ(headless::PresentedPixel(120, 108), c.background);
+    }
+}
+
+TEST_F(DrawingTest, ColourKeyIsTransparentOnlyInKeyedDraws) {
+    const int image = LoadImageFile("keyed.bmp", BmpFile(2, 1, {kGreen, kWhite}));
+    ASSERT_GT(image, 0);
+    struct Case {
+        const char* name;
+        int transparent, mode, parameter;
+        std::uint32_t keyPixel, whitePixel;
+    };
+    const Case cases[] = {
+        {"keyed", 1, 0, 255, kRed, kWhite},
+        {"opaque", 0, 0, 255, kGreen, kWhite},
+        {"opaque under alpha", 0, 1, 128, 0x7F7F00, 0xFF7F7F},
+        {"keyed under alpha", 1, 1, 128, kRed, 0xFF7F7F},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Background(kRed);
+        SetBlendMode(c.mode, c.parameter);
+        DrawImage(10, 10, image, c.transparent);
+        PresentFrame();
+        EXPECT_TRUE(PixelNear(headless::PresentedPixel(10, 10), c.keyPixel));
+        EXPECT_TRUE(PixelNear(headless::PresentedPixel(11, 10), c.whitePixel));
+    }
+
+    // The key applies to pictures loaded after it is set.
+    SetColorKey(255, 255, 255);
+    const int whiteKeyed = LoadImageFile("keyed2.bmp", BmpFile(2, 1, {kGreen, kWhite}));
+    Background(kRed);
+    DrawImage(10, 10, whiteKeyed, 1);
+    PresentFrame();
+    EXPECT_EQ(headless::PresentedPixel(10, 10), kGreen);
+    EXPECT_EQ(headless::PresentedPixel(11, 10), kRed);
+}
+
+TEST_F(DrawingTest, DdsAlphaBlendsPerPixel) {
+    DdsLayout layout;
+    layout.width = 2;
+    layout.height = 1;
+    layout.formatFlags = kDdsRgb | kDdsAlphaPixels;
+    layout.bitCount = 32;
+    layout.masks[0] = 0xFF0000;
+    layout.masks[1] = 0xFF00;
+    layout.masks[2] = 0xFF;
+    layout.masks[3] = 0xFF000000;
+    std::string pixels;
+    AppendLittle(pixels, 0x80FFFFFF, 4);
+    AppendLittle(pixels, 0x00FFFFFF, 4);
+    const int image = LoadImageFile("half.dds", DdsFile(layout, pixels));
+    ASSERT_GT(image, 0);
+    Background(0x000000);
+    DrawImage(0, 0, image, 1);
+    PresentFrame();
+    EXPECT_TRUE(PixelNear(headless::PresentedPixel(0, 0), 0x808080));
+    EXPECT_EQ(headless::PresentedPixel(1, 0), 0x000000u);
+}
+
+TEST_F(DrawingTest, CellsMirrorsAndStretchesLandWhereAsked) {
+    const int image = LoadImageFile("quadrants.bmp", QuadrantsBmp());
+    ASSERT_GT(image, 0);
+    Background(0x000000);
+    // The top-right cell, and the top row mirrored.
+    DrawImageRect(20, 20, 4, 0, 4, 4, image, 1, 0);
+    DrawImageRect(40, 20, 0, 0, 8, 4, image, 1, 1);
+    // The whole picture stretched to 32x16.
+    DrawImageStretched(100, 100, 132, 116, image, 1);
+    PresentFrame();
+    EXPECT_EQ(headless::PresentedPixel(20, 20), kYellow);
+    EXPECT_EQ(headless::PresentedPixel(24, 20), 0x000000u);
+    EXPECT_EQ(headless::PresentedPixel(41, 21), kYellow);
+    EXPECT_EQ(headless::PresentedPixel(46, 21), kRed);
+    EXPECT_EQ(headless::PresentedPixel(101, 101), kRed);
+    EXPECT_EQ(headless::PresentedPixel(130, 114), kWhite);
+    EXPECT_EQ(headless::PresentedPixel(132, 114), 0x000000u);
+}
+
+TEST_F(DrawingTest, RotatedDrawsTurnClockwiseAboutTheirCentreOrPivot) {
+    const int image = LoadImageFile("quadrants.bmp", QuadrantsBmp());
+    Background(0x000000);
+    // A quarter turn clockwise brings the top-left (red) quadrant to the top right.
+    DrawImageRotated(100, 100, 2.0, std::numbers::pi / 2, image, 1, 0);
+    // Pivot at the picture's corner, no turn: the same as a plain draw at (200, 100).
+    DrawImageRotatedPivot(200, 100, 0, 0, 1.0, 0.0, image, 1, 0);
+    // The bottom row's cell about its own centre, mirrored.
+    DrawImageRectRotated(300, 100, 0, 4, 8, 4, 1.0, 0.0, image, 1, 1);
+    PresentFrame();
+    EXPECT_EQ(headless::PresentedPixel(104, 94), kRed);
+    EXPECT_EQ(headless::PresentedPixel(104, 105), kYellow);
+    EXPECT_EQ(headless::PresentedPixel(94, 94), kBlue);
+    EXPECT_EQ(headless::PresentedPixel(94, 105), kWhite);
+    EXPECT_EQ(headless::PresentedPixel(117, 100), 0x000000u);
+    EXPECT_EQ(headless::PresentedPixel(200, 100), kRed);
+    EXPECT_EQ(headless::PresentedPixel(207, 107), kWhite);
+    EXPECT_EQ(headless::PresentedPixel(297, 99), kWhite);
+    EXPECT_EQ(headless::PresentedPixel(302, 99), kBlue);
+}
+
+TEST_F(DrawingTest, QuadsAndPolygonsMapTheTextureCorners) {
+    const int image = LoadImageFile("quadrants.bmp", QuadrantsBmp());
+    Background(0x000000);
+    // Corners clockwise from the top-left, here with left and right swapped: a mirror.
+    DrawImageQuad(132, 100, 100, 100, 100, 132, 132, 132, image, 1);
+    // Two triangles in the screen plane z = 0 covering (200..240, 100..140).
+    const auto vertex = [](float x, float y, float u, float v) {
+        return PolygonVertex{x, 480 - y, 0, u, v, 255, 255, 255, 255};
+    };
+    const PolygonVertex square[6] = {vertex(200, 100, 0, 0), vertex(240, 100, 1, 0),
+                                     vertex(240, 140, 1, 1), vertex(240, 140, 1, 1),
+                                     vertex(200, 140, 0, 1), vertex(200, 100, 0, 0)};
+    DrawPolygons(square, 2, image, 1);
+    PresentFrame();
+    EXPECT_EQ(headless::PresentedPixel(104, 104), kYellow);
+    EXPECT_EQ(headless::PresentedPixel(127, 104), kRed);
+    EXPECT_EQ(headless::PresentedPixel(127, 127), kBlue);
+    EXPECT_EQ(headless::PresentedPixel(205, 105), kRed);
+    EXPECT_EQ(headless::PresentedPixel(235, 105), kYellow);
+    EXPECT_EQ(headless::PresentedPixel(205, 135), kBlue);
+    EXPECT_EQ(headless::PresentedPixel(235, 135), kWhite);
+    EXPECT_EQ(headless::PresentedPixel(245, 120), 0x000000u);
+}
+
+TEST_F(DrawingTest, PolygonVertexAlphaAndBrightnessApply) {
+    const int image = LoadSolid(kWhite);
+    Background(0x000000);
+    SetBlendMode(1, 255);
+    SetDrawBrightness(255, 0, 255);
+    const auto vertex = [](float x, float y) {
+        return PolygonVertex{x, 480 - y, 0, 0.5f, 0.5f, 255, 255, 255, 128};
+    };
+    const PolygonVertex triangle[3] = {vertex(0, 0), vertex(100, 0), vertex(0, 100)};
+    DrawPolygons(triangle, 1, image, 1);
+    PresentFrame();
+    EXPECT_TRUE(PixelNear(headless::PresentedPixel(10, 10), 0x800080));
+}
+
+TEST_F(DrawingTest, FilledBoxCoversRightAndBottomExclusive) {
+    Background(0x000000);
+    DrawFilledBox(10, 20, 30, 40, MakeColor(1, 2, 3));
+    DrawFilledBox(50, 50, 50, 60, kWhite);
+    PresentFrame();
+    EXPECT_EQ(headless::PresentedPixel(10, 20), 0x010203u);
+    EXPECT_EQ(headless::PresentedPixel(29, 39), 0x010203u);
+    EXPECT_EQ(headless::PresentedPixel(30, 39), 0x000000u);
+    EXPECT_EQ(headless::PresentedPixel(29, 40), 0x000000u);
+    EXPECT_EQ(headless::PresentedPixel(50, 55), 0x000000u);
+}
+
+TEST_F(DrawingTest, MissingAndDamagedPicturesFailAndDrawNothing) {
+    std::vector<std::uint32_t> pixels(16, kWhite);
+    const std::string good = BmpFile(4, 4, pixels);
+    std::string huge = good;
+    // Width 100000 in the info header.
+    huge[18] = char(0xA0);
+    huge[19] = char(0x86);
+    huge[20] = char(0x01);
+    const struct {
+        const char* name;
+        std::string bytes;
+    } damaged[] = {
+        {"header cut short", good.substr(0, 20)},
+        {"pixel rows cut short", good.substr(0, good.size() - 10)},
+        {"width far past the limit", huge},
+        {"neither BMP nor DDS", "GIF89a"},
+    };
+    for (const auto& d : damaged) {
+        EXPECT_EQ(LoadImageFile(std::string(d.name) + ".bmp", d.bytes), -1) << d.name;
+    }
+    EXPECT_EQ(LoadImage("BITMAP/none.bmp", 0), -1);
+    EXPECT_EQ(headless::LoadedImageCount(), 0);
+
+    Background(0x000000);
+    DrawImage(0, 0, -1, 1);
+    DrawImageRotated(10, 10, 1.0, 1.0, -1, 1, 0);
+    DrawImageQuad(0, 0, 10, 0, 10, 10, 0, 10, 12345, 1);
+    PresentFrame();
+    EXPECT_EQ(headless::PresentedPixel(5, 5), 0x000000u);
+    int width = 7;
+    int height = 7;
+    EXPECT_FALSE(GetImageSize(-1, &width, &height));
+    EXPECT_EQ(width, 0);
+}
+
+TEST_F(DrawingTest, FreedHandlesAreNeverHandedOutAgain) {
+    const int first = LoadSolid(kWhite, 3, 5);
+    int width = 0;
+    int height = 0;
+    ASSERT_TRUE(GetImageSize(first, &width, &height));
+    EXPECT_EQ(width, 3);
+    EXPECT_EQ(height, 5);
+    FreeImage(first, 0);
+    EXPECT_FALSE(GetImageSize(first, &width, &height));
+    const int second = LoadSolid(kRed);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(headless::LoadedImageCount(), 1);
+    // Drawing the freed handle does not draw the new picture.
+    Background(0x000000);
+    DrawImage(0, 0, first, 1);
+    PresentFrame();
+    EXPECT_EQ(headless::PresentedPixel(1, 1), 0x000000u);
+}
+
+TEST_F(DrawingTest, CallLogRecordsOneReadableLinePerCall) {
+    const int image = LoadSolid(kWhite);
+    headless::SetCallLogEnabled(true);
+    SetBlendMode(1, 128);
+    DrawImageRect(10, 20, 0, 0, 32, 32, image, 1, 0);
+    DrawImageRotated(5, 6, 1.5, 0.25, image, 0, 1);
+    DrawText(1, 2, "hi", MakeColor(255, 255, 255), 0);
+    PresentFrame();
+    const std::vector<std::string> expected = {
+        "SetBlendMode 1 128",
+        "DrawImageRect 10 20 0 0 32 32 img=" + std::to_string(image) + " trans=1 turn=0",
+        "DrawImageRotated 5 6 scale=1.500 angle=0.250 img=" + std::to_string(image) +
+            " trans=0 turn=1",
+        "DrawText 1 2 \"hi\" colour=ffffff edge=000000",
+        "PresentFrame",
+    };
+    EXPECT_EQ(headless::TakeCallLog(), expected);
+    EXPECT_TRUE(headless::TakeCallLog().empty());
+}
+
+TEST_F(DrawingTest, PresentedFrameSavesAsPng) {
+    Background(0x123456);
+    PresentFrame();
+    EXPECT_EQ(headless::PresentedFrameCount(), 1);
+    ASSERT_TRUE(headless::SavePresentedFramePng("frame.png"));
+    std::ifstream in("frame.png", std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(png.size(), 33u);
+    EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1A\n", 8));
+    EXPECT_EQ(png.substr(12, 4), "IHDR");
+    // Width 640 and height 480, big-endian.
+    EXPECT_EQ(png.substr(16, 8), std::string("\0\0\x02\x80\0\0\x01\xE0", 8));
+}
+
+TEST(PlatformLog, LoadFailuresGoToLogTxtWhenAsked) {
+    ScratchFolder folder;
+    headless::Enable();
+    SetLogOutput(1);
+    ASSERT_EQ(PlatformInit(), 0);
+    EXPECT_EQ(LoadImage("BITMAP/absent.bmp", 0), -1);
+    PlatformEnd();
+    std::ifstream in("Log.txt");
+    const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find("BITMAP/absent.bmp"), std::string::npos) << log;
+}

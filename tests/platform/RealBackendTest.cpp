@@ -1,0 +1,111 @@
+// The real SDL backend, run offscreen: a window, its renderer and the mixer
+// on SDL's offscreen video and dummy audio drivers.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/Diagnostics.h"
+#include "platform/FileBuilders.h"
+#include "platform/Headless.h"
+#include "platform/KeyCodes.h"
+#include "platform/Platform.h"
+#include "platform/ScratchFolder.h"
+
+namespace {
+
+class RealBackendTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        wasHeadless_ = headless::IsEnabled();
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // The offscreen window never has focus, and SDL drops pad input without it.
+        setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
+        headless::Disable();
+        SetWindowedMode(1);
+        SetWindowTitle("zentari test");
+        ASSERT_EQ(PlatformInit(), 0);
+    }
+    void TearDown() override {
+        PlatformEnd();
+        if (wasHeadless_) {
+            headless::Enable();
+        }
+    }
+
+    ScratchFolder folder;
+    bool wasHeadless_ = false;
+};
+
+}  // namespace
+
+TEST_F(RealBackendTest, DrawsAPictureIntoTheWindowFrameAfterFrame) {
+    EXPECT_FALSE(diagnostics::RendererName().empty());
+    std::vector<std::uint32_t> picture(16 * 16, 0x3060C0);
+    // A colour-keyed hole in the middle.
+    picture[8 * 16 + 8] = 0x00FF00;
+    folder.Write("BITMAP/tile.bmp", BmpFile(16, 16, picture));
+    SetColorKey(0, 255, 0);
+    const int image = LoadImage("BITMAP/tile.bmp", 0);
+    ASSERT_GT(image, 0);
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        ASSERT_EQ(ProcessMessages(), 0);
+        ClearScreen();
+        SetBlendMode(0, 255);
+        DrawFilledBox(0, 0, 640, 480, MakeColor(200, 10, 10));
+        DrawImage(100 + frame * 20, 50, image, 1);
+        std::vector<std::uint32_t> pixels;
+        int width = 0;
+        int height = 0;
+        ASSERT_TRUE(diagnostics::ReadBackBuffer(pixels, width, height));
+        ASSERT_EQ(width, 640);
+        ASSERT_EQ(height, 480);
+        const int left = 100 + frame * 20;
+        EXPECT_EQ(pixels[50 * 640 + left], 0x3060C0u);
+        EXPECT_EQ(pixels[65 * 640 + left + 15], 0x3060C0u);
+        EXPECT_EQ(pixels[58 * 640 + left + 8], 0xC80A0Au);
+        EXPECT_EQ(pixels[50 * 640 + left + 16], 0xC80A0Au);
+        PresentFrame();
+    }
+}
+
+TEST_F(RealBackendTest, MixerPlaysEffectsAndStreamedMusic) {
+    folder.Write("WAVDATA/long.wav", WavFile(22050 * 5));
+    SetSoundLoadMode(0);
+    const int effect = LoadSound("WAVDATA/long.wav", 3, -1);
+    SetSoundLoadMode(2);
+    const int music = LoadSound("WAVDATA/long.wav", 3, -1);
+    ASSERT_GT(effect, 0);
+    ASSERT_GT(music, 0);
+    PlaySound(effect, 1, 1);
+    PlaySound(music, 3, 1);
+    EXPECT_EQ(IsSoundPlaying(effect), 1);
+    EXPECT_EQ(IsSoundPlaying(music), 1);
+    // Restarting from the start keeps it playing; stopping ends it.
+    PlaySound(effect, 1, 1);
+    EXPECT_EQ(IsSoundPlaying(effect), 1);
+    StopSound(effect);
+    StopSound(music);
+    EXPECT_EQ(IsSoundPlaying(effect), 0);
+    EXPECT_EQ(IsSoundPlaying(music), 0);
+}
+
+TEST_F(RealBackendTest, AControllerPluggedInDuringPlayDrivesThePadState) {
+    // The controller subsystem starts once the first frame is out.
+    ClearScreen();
+    PresentFrame();
+    ASSERT_EQ(ProcessMessages(), 0);
+    ASSERT_TRUE(diagnostics::PlugVirtualController());
+    ASSERT_EQ(ProcessMessages(), 0);
+    EXPECT_EQ(GetPadState(1), 0);
+
+    diagnostics::HoldVirtualControllerButton(9, true);
+    diagnostics::MoveVirtualControllerStick(-30000, 0);
+    ASSERT_EQ(ProcessMessages(), 0);
+    EXPECT_EQ(GetPadState(1), pad::ButtonBit(9) | pad::Left);
+
+    diagnostics::UnplugVirtualController();
+    ASSERT_EQ(ProcessMessages(), 0);
+    EXPECT_EQ(GetPadState(1), 0);
+}

@@ -1,0 +1,13 @@
+// The flat background pictures: the stage-5 layers, the skies under the
+// extra modes' floors and the spell-card background.
+#pragma once
+
+#include "tools/datagen/images/Canvas.h"
+#include "tools/datagen/images/ImageSpec.h"
+#include "tools/datagen/images/Random.h"
+
+namespace imagegen {
+
+void PaintBackdrop(Canvas& canvas, const ImageSpec& spec, Random& random);
+
+}  // namespace imagegen

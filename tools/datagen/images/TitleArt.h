@@ -1,0 +1,13 @@
+// The title screen's pictures and the game's logo pieces, and the stage
+// titles shown when a stage begins.
+#pragma once
+
+#include "tools/datagen/images/Canvas.h"
+#include "tools/datagen/images/ImageSpec.h"
+#include "tools/datagen/images/Random.h"
+
+namespace imagegen {
+
+void PaintTitleArt(Canvas& canvas, const ImageSpec& spec, Random& random);
+
+}  // namespace imagegen
