@@ -14,7 +14,7 @@ esac
 packages=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libphysfs-dev libfontconfig-dev zlib1g-dev
-  fonts-ipafont-gothic
+  fonts-ipafont-gothic fonts-ipafont-mincho
   libcairo2-dev libpango1.0-dev libfluidsynth-dev fluid-soundfont-gm libvorbis-dev
   libgtest-dev libbenchmark-dev
 )

@@ -165,12 +165,15 @@ void CGame::FinishTransition() {
     if (toScene == ScenePlay || toScene == SceneStaffRoll) {
         currentSceneId = ScenePlay;
         playScene->BeginPlay();
+        if (fromScene == SceneTitle || toScene == SceneStaffRoll) {
+            playScene->StartTitleLogo();
+        }
     } else if (toScene == SceneEvent && currentSceneId == SceneEvent) {
         eventScene->BeginShowing(playScene->keyConfig);
     } else if (fromScene == SceneStartUp) {
         currentSceneId = SceneTitle;
         titleScene->active = true;
-        titleScene->loadCounter += 1.0f;
+        titleScene->introCounter += 1.0f;
     } else {
         titleScene->active = true;
     }

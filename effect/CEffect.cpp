@@ -54,6 +54,30 @@ bool CEffect::TimerPassed(float frameDelta, float limit, bool inclusive) {
     return false;
 }
 
+void CEffect::StepFadeCycle(float& fade, const FadeCycle& cycle, float frameDelta) {
+    switch (counter) {
+        case FadingIn:
+            if (FadeUp(fade, cycle.fadeInRate, cycle.brightest, frameDelta)) {
+                counter = Holding;
+                timer = 0.0f;
+            }
+            break;
+        case Holding:
+            if (TimerPassed(frameDelta, cycle.holdSeconds, cycle.holdInclusive)) {
+                counter = FadingOut;
+            }
+            break;
+        case FadingOut:
+            if (FadeDown(fade, cycle.fadeOutRate, frameDelta)) {
+                counter = Finished;
+                alive = 0;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
 bool CEffect::FadeUp(float& value, float rate, float target, float frameDelta) {
     value += rate * frameDelta;
     if (value >= target) {

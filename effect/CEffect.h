@@ -43,6 +43,19 @@ class CEffect : public ListLinks<CEffect> {
     int frameY = 0;
 
   protected:
+    // The fade in, hold and fade out that weather and glows live by, kept in `counter`.
+    enum FadeState { FadingIn = 0, Holding = 1, FadingOut = 2, Finished = 3 };
+    struct FadeCycle {
+        float fadeInRate;
+        float brightest;
+        float holdSeconds;
+        float fadeOutRate;
+        // The hold ends at its length rather than past it.
+        bool holdInclusive;
+    };
+    // One step of the cycle on `fade`; the effect ends once it has faded out.
+    void StepFadeCycle(float& fade, const FadeCycle& cycle, float frameDelta);
+
     // Cell (frameX, frameY) with its top-left at (x, y), in blend `mode` with `parameter`.
     void DrawCell(int mode, int parameter) const;
     // The whole image turned and scaled about (x, y), in blend `mode` with `parameter`.

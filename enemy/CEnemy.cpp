@@ -68,10 +68,14 @@ CEnemy::~CEnemy() {
 }
 
 void CEnemy::Draw() {
+    DrawSheetCell(frameY);
+}
+
+void CEnemy::DrawSheetCell(int row) const {
     const int left = static_cast<int>(x);
     const int top = static_cast<int>(y);
     const int sourceX = frameWidth * animFrame;
-    const int sourceY = frameHeight * frameY;
+    const int sourceY = frameHeight * row;
     SetBlendMode(1, alpha);
     DrawImageRect(left, top, sourceX, sourceY, frameWidth, frameHeight, image, 1, 0);
     if (flashTimer > 0.0f) {

@@ -62,16 +62,29 @@ class CEnemy : public ListLinks<CEnemy> {
     // Three-cell animation, a step every 0.15 s.
     virtual void Animate(float frameDelta);
 
+    // ---- movement and pause of bosses and sub-bosses (enemy/EnemyMovement.cpp) ----
+    // One step toward (targetX, targetY); true once closer than 8 px, with the pose still.
+    bool MoveToTarget(float frameDelta);
+    // One step toward (px, py), posed the way it goes; arrives as MoveToTarget.
+    bool MoveToPoint(float frameDelta, int px, int py);
+    // A new target, posed toward it.
+    void SetTarget(int tx, int ty);
+    // A target on a 20-px grid: x0 + (r mod nx) * 20, y0 + (r mod ny) * 20 with signed remainders.
+    void SetRandomTarget(int nx, int ny, int x0, int y0);
+    // A step of `step` px toward the player's side (away from a near edge), on a row about y0.
+    void SetWanderTarget(int step, int ny, int y0);
+    // Stands still and invincible for `length` s; then `invincible` = afterInvincible.
+    void Pause(float length, bool afterInvincible);
+    void TickPause(float frameDelta);
+
     // Centre of the sprite cell, with integer halves.
     int CentreX() const { return static_cast<int>(x) + frameWidth / 2; }
     int CentreY() const { return static_cast<int>(y) + frameHeight / 2; }
     // Restarts the short flash of an enemy that survived a hit.
     void StartHitFlash();
     void TickHitFlash(float frameDelta) { flashTimer -= frameDelta; }
-    // Still drawn, but no longer in play: killed or removed from its list.
-    bool Gone() const { return removalPending || removed; }
-    // The boss slot calls this when it lets go of the enemy.
-    void MarkRemoved() { removed = true; }
+    // Still in memory, but no longer in play: removed from its list during a walk.
+    bool Gone() const { return removalPending; }
     EnemyRef Ref() { return EnemyRef(this); }
 
     CShooting* owner;
@@ -113,8 +126,14 @@ class CEnemy : public ListLinks<CEnemy> {
     // Seconds of hit flash left; drawn brighter meanwhile.
     float flashTimer = 0.0f;
 
+  protected:
+    // Sheet cell (animFrame, row) at the top-left, with the hit flash over it.
+    void DrawSheetCell(int row) const;
+
   private:
+    // The step shared by MoveToTarget and MoveToPoint; true on arrival.
+    bool StepToward(float tx, float ty, float frameDelta);
+
     friend class EnemyRef;
-    bool removed = false;
     std::shared_ptr<CEnemy*> refCell;
 };

@@ -13,6 +13,7 @@ constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::size_t kPixelOffsetAt = 10;
 constexpr std::size_t kInfoSizeAt = 14;
 constexpr std::uint32_t kCoreHeaderSize = 12;
+constexpr std::uint32_t kInfoHeaderSize = 40;
 constexpr std::size_t kSmallestInfoHeader = 12;
 constexpr std::uint32_t kUncompressed = 0;
 constexpr std::uint32_t kRle8 = 1;
@@ -38,10 +39,10 @@ bool SizesAreSane(const std::uint8_t* data, std::size_t size) {
         return false;
     }
     const std::uint32_t infoSize = std::uint32_t(Read32(data + kInfoSizeAt));
-    if (infoSize < kCoreHeaderSize || infoSize > size - kFileHeaderSize) {
+    const bool core = infoSize == kCoreHeaderSize;
+    if ((!core && infoSize < kInfoHeaderSize) || infoSize > size - kFileHeaderSize) {
         return false;
     }
-    const bool core = infoSize == kCoreHeaderSize;
     const std::int64_t width = core ? Read16(data + 18) : Read32(data + 18);
     const std::int64_t height = std::llabs(core ? Read16(data + 20) : Read32(data + 22));
     const std::int64_t bitsPerPixel = core ? Read16(data + 24) : Read16(data + 28);

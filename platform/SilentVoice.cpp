@@ -17,11 +17,11 @@ bool IsWav(const std::string& bytes) {
     if (bytes.size() > std::size_t(INT_MAX)) {
         return false;
     }
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* samples = nullptr;
     Uint32 length = 0;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    if (stream == nullptr || SDL_LoadWAV_RW(stream, 1, &spec, &samples, &length) == nullptr) {
+    if (stream == nullptr || SDL_LoadWAV_RW(stream, 1, &format, &samples, &length) == nullptr) {
         return false;
     }
     SDL_FreeWAV(samples);

@@ -70,6 +70,8 @@ void CShooting::StartGame() {
     misses = 0;
     bombsUsed = 0;
     bombs = startBombs;
+    spellsMet = 0;
+    spellCaptures = 0;
 }
 
 void CShooting::EmptyObjectLists() {
@@ -87,10 +89,13 @@ void CShooting::EmptyObjectLists() {
 void CShooting::ResetForStage() {
     EmptyObjectLists();
     DeleteBoss();
+    AbandonSpellCard();
     ResetPlayerForStage();
     stageKills = 0;
     stageEnd = Playing;
     paused = false;
+    pauseState = PauseClosed;
+    pauseAlpha = 0;
     playing = 1;
     text->Clear();
     LoadStageDialogue();
@@ -138,6 +143,9 @@ void CShooting::EndPlay() {
     DeleteBoss();
     bomb.reset();
     player.reset();
+    AbandonSpellCard();
+    spellsMet = 0;
+    spellCaptures = 0;
     misses = 0;
     bombsUsed = 0;
     stage = 1;

@@ -18,6 +18,7 @@
 #include "enemy/CJikiShot.h"
 #include "play/CRand.h"
 #include "play/ObjectList.h"
+#include "save/CSpellData.h"
 #include "services/ImageTable.h"
 #include "services/PlayAudioFiles.h"
 
@@ -103,15 +104,15 @@ public:
     void LoadStageDialogue();
     // One frame of a running stage dialogue: the script's end or its boss cue ends `talking`.
     void StepStageDialogue();
-    // The boss cue: the boss music, and the boss becomes vulnerable with its life bar shown.
-    void StartBossFight();
 
-    // ---- enemy spawn and item placement tables (spawn/SpawnTable.cpp) ----
+    // ---- enemy spawn and item placement tables (spawn/) ----
     static constexpr int kSpawnKinds = 200;
     // Kinds outside 0..199 and empty slots create nothing.
     void SpawnEnemy(int kind, int x, int y);
     // One item of `kind` with its top-left at (x, y); unknown kinds create nothing.
     void PlaceItem(int kind, int x, int y);
+    // The drop sequence's entry at `dropCursor`; the cursor then moves on, wrapping.
+    int NextDropKind();
 
     // ---- boss creation by number (play/stage/ShootingBossCreation.cpp) ----
     static constexpr int kBossCreators = 10;
@@ -119,6 +120,112 @@ public:
     void CreateBoss(int index, int x, int y);
     // The third boss, brought in by the stage-3 floor at (x, y) moving at the floor's speed.
     void CreateFloorBoss(int x, int y, float speed);
+
+    // ---- the boss framework (boss/) ----
+    // The boss slot: a new boss replaces any still there; its update (or, while it
+    // falls, the destroyed sequence) and draw; and the only way it is emptied.
+    void PlaceBoss(CEnemy* newBoss);
+    void UpdateBoss();
+    void DrawBoss();
+    void DeleteBoss();
+    // The entering boss has arrived: its dialogue runs if lines are left, else the fight starts.
+    void StartBossTalk();
+    // The boss cue: the boss music, and the boss becomes vulnerable with its life bar shown.
+    void StartBossFight();
+    // Every enemy bullet becomes a vanishing puff; the bullet emitters stop.
+    void ClearEnemyShots();
+    // The boss's freeze signal to the bullets of `signalShots` (1 begin, 0 end).
+    void SignalTimedShots(int code);
+    // The destroyed sequence of a boss at life 0: blasts for 2 s, the boss gone, the stage
+    // cleared 1 s later. A boss already falling is left alone.
+    void StartBossDeath();
+    // The final boss's last card revived the player: the boss falls, with no kill score.
+    void DefeatBossByRevival();
+    // The destroyed sequence's own state, so that it never needs the boss once it is gone.
+    struct BossDeath {
+        int ticks = 0;
+        float timer = 0.0f;
+        int x = 0;
+        int y = 0;
+        int style = 0;
+    };
+    BossDeath bossDeath;
+
+    // ---- spell cards (boss/spell/) ----
+    // Card n worth `bonus`: capturable, the spell background, its record counted, the bar.
+    void StartSpellCard(int n, int bonus);
+    // Pays the bonus if the card is still capturable (once only), closes its record and
+    // the bar; the spell background stays when keepBackground is 1.
+    void EndSpellCard(int keepBackground);
+    // Counts the end of the running card's record (a capture when `captured`); hides the bar.
+    void CloseSpellRecord(bool captured);
+    // A card cut short by leaving the stage: its attempt stays counted, nothing is paid.
+    void AbandonSpellCard();
+    // Record n of `spellData`; null when there is none.
+    CSpellData* SpellRecord(int n);
+    // While a card runs: the bar fades in and the bonus counts down 10 every 0.05 s.
+    void UpdateSpellBar();
+    void DrawSpellBar();
+    // The cards' records in card order.
+    ObjectList<CSpellData> spellData;
+    int spellActive = 0;
+    CSpellData* currentSpell = nullptr;
+    // The running card can still be captured for `spellBonus`.
+    int spellCapturable = 0;
+    int spellBonus = 0;
+    float bonusTimer = 0.0f;
+    int barStep = 0;
+    float barTimer = 0.0f;
+    int spellsMet = 0;
+    int spellCaptures = 0;
+
+    // ---- HUD and pause (play/hud/) ----
+    enum LogoState { LogoShown = 0, LogoHidden = 1, LogoSliding = 2 };
+    enum PauseState { PauseClosed = 0, PauseOpening = 1, PauseOpen = 2, PauseClosing = 3 };
+    void LoadHudImages();
+    void FreeHudImages();
+    // A new game: the panel logo slides in.
+    void StartTitleLogo();
+    // The screen frame, the panel logo and rows, the marker and the boss life bar.
+    void DrawHud();
+    // The pause key and the pause menu's keys, once a frame after drawing.
+    void StepPause();
+    // The window's fade and bobbing, then its background; drawn under the HUD.
+    void DrawPauseWindow();
+    // The menu texts and cursor, over the dialogue.
+    void DrawPauseMenu();
+    // Entry 0 of the current mode's score records.
+    int HiScore() const;
+    int logoState = LogoHidden;
+    int logoStep = 0;
+    float logoTimer = 0.0f;
+    int pauseState = PauseClosed;
+    int pauseAlpha = 0;
+    int pauseCursor = 0;
+    int pauseBob = 0;
+    float pauseTimer = 0.0f;
+    // The best score of each mode until the score files are read into full records.
+    std::array<int, 5> bestScores{};
+    // Highest stage reached per mode (rows) and ship (columns); 6 = cleared.
+    static constexpr int kStageCleared = 6;
+    std::array<std::array<int, 6>, 5> stageTable = {{{1, 1, 1, 1, 1, 1},
+                                                     {1, 1, 1, 1, 1, 1},
+                                                     {1, 1, 1, 1, 1, 1},
+                                                     {1, 1, 1, 1, 1, 1},
+                                                     {1, 1, 1, 1, 1, 1}}};
+    struct HudImages {
+        int frame = -1;
+        int labels = -1;
+        int digits = -1;
+        std::array<int, 2> logo = {-1, -1};
+        int lifeBar = -1;
+        int bossBarFrame = -1;
+        int marker = -1;
+        int pauseTexts = -1;
+        int pauseBox = -1;
+        int pauseBack = -1;
+    };
+    HudImages hudImages;
 
     // ---- stage background (play/background/) ----
     enum BgDim { BgNormal = 0, BgDimmed = 1, BgBrightening = 2, BgDarkening = 3 };
@@ -238,8 +345,6 @@ public:
     void DrawPlayer();
     // The last life is gone: the continue offer, or game over.
     void OutOfLives();
-    // Every enemy bullet becomes a vanishing puff; the bullet emitters stop.
-    void ClearEnemyShots();
     // The main-shot volley of `ship` at power `level`, on its own timer.
     void FireVolley(int ship, int level, float frameDelta);
     void CreateMissileShot(int x, int y, int speed, float angle, int accel, int maxSpeed);
@@ -275,12 +380,11 @@ public:
     // Enemy list services (spawn/ShootingEnemies.cpp).
     void UpdateEnemies();
     void DrawEnemies();
-    // The boss slot: its update and draw, and the only way it is emptied.
-    void UpdateBoss();
-    void DrawBoss();
-    void DeleteBoss();
-    // Score, explosion, drop, kill hook (only for player-shot kills), removal, counters, sound.
-    void KillEnemy(CEnemy* enemy, bool addScore, bool byPlayerShot);
+    // How an enemy met its end decides the score and the parting shots of its kill.
+    enum KillCause { KilledByShot, KilledByArea, FoundDead };
+    // Score (not when found dead), explosion, drop, parting shots (shot kills only), removal,
+    // counters, sound.
+    void KillEnemy(CEnemy* enemy, KillCause cause);
     void ProcessDeadEnemies();
     void KillAllEnemies();
     // The enemy (or the boss) nearest to (px, py) that homing shots may chase; null when none.
@@ -331,13 +435,13 @@ public:
     void CreateLaserSpear(int x, int y, float angle);
     void CreateHitObject(int x, int y);
     void CreateMoveHitObject(int x, int y, int speed, float angle);
+    // A laser hanging below (x, y): it opens after 1 s, holds 2 s and fades (enemy/bullets/CLaser).
+    void CreateLaser(int x, int y);
 
     ObjectList<CEnemy> enemies;
     // The current boss, owned; deleted only through DeleteBoss, after the lists are emptied.
     CEnemy* boss = nullptr;
     bool bossExploding = false;
-    int spellCapturable = 0;
-    int spellBonus = 0;
     int stageKills = 0;
     int totalKills = 0;
 
@@ -416,7 +520,10 @@ public:
 private:
     // Enemies, collision and scoring (spawn/, play/Collision*.cpp, play/Scoring.cpp).
     void CheckExtend();
+    // A hit left the boss at life 0: its score, the card's end, the kill, the destroyed sequence.
     void DefeatBoss(bool resetAlpha);
+    // One frame of the destroyed sequence (boss/ShootingBossDeath.cpp).
+    void StepBossDeath();
     void ScatterItems(int kind, int px, int py, int n);
     void CollidePlayerShotsWithEnemies();
     void CollidePlayerShotsWithBoss();

@@ -75,11 +75,11 @@ void CShooting::CollidePlayerShotsWithEnemies() {
             const int damage = shot->damage;
             const int sx = static_cast<int>(shot->x);
             const int sy = static_cast<int>(shotBox.top);
-            // A vanished shot stays active to the end of this step: it may hit overlapping enemies
-            // too.
+            // Vanished, the shot stays active for the step: it hits overlapping enemies too.
             if (shot->persistent == 0) {
                 shot->Vanish();
             }
+            // The first draw moves the spark down, the second sideways.
             const int r1 = StageRandom();
             const int r2 = StageRandom();
             SpawnHitSpark(sx + r2 % kEnemySparkSpread, sy + r1 % kEnemySparkSpread, kSparkStyle);
@@ -88,7 +88,7 @@ void CShooting::CollidePlayerShotsWithEnemies() {
             if (enemy->life > 0) {
                 enemy->StartHitFlash();
             } else {
-                KillEnemy(enemy, true, true);
+                KillEnemy(enemy, KilledByShot);
             }
         });
     });

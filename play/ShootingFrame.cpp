@@ -31,6 +31,7 @@ void CShooting::Frame() {
                 UpdateItems(FrameDelta());
             }
             RunCollisions();
+            UpdateSpellBar();
             text->UpdateNotice();
         }
         if (talking != 0) {
@@ -38,6 +39,7 @@ void CShooting::Frame() {
         }
     }
     Draw();
+    StepPause();
     StepStageEndKeys();
     if (!paused && stageEnd == Playing) {
         stageScript->Frame();
@@ -58,8 +60,16 @@ void CShooting::Draw() {
     signalShots.ForEach([](CJikiShot* shot) { shot->Draw(); });
     enemyShots.ForEach([](CJikiShot* shot) { shot->Draw(); });
     DrawFrontEffects();
+    if (paused) {
+        DrawPauseWindow();
+    }
+    DrawHud();
+    DrawSpellBar();
     if (talking != 0) {
         text->DrawDialogue();
+    }
+    if (paused) {
+        DrawPauseMenu();
     }
 }
 

@@ -246,6 +246,7 @@ void CJiki::UpdateDeath(float frameDelta, bool bombPressed) {
             blinkStep = 1;
             if (finalCount == kRevivalCount) {
                 deathState = FinalDone;
+                owner->DefeatBossByRevival();
             }
         }
     }

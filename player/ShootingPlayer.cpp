@@ -197,13 +197,3 @@ void CShooting::ResetPlayerForStage() {
     hudMarker = false;
     finalBossFlag = false;
 }
-
-void CShooting::ClearEnemyShots() {
-    for (ObjectList<CJikiShot>* list : {&enemyShots, &signalShots}) {
-        list->ForEach([this, list](CJikiShot* shot) {
-            SpawnShotVanish(static_cast<int>(shot->x), static_cast<int>(shot->y));
-            list->Remove(shot);
-        });
-    }
-    bulletEffects.Clear();
-}

@@ -54,11 +54,3 @@ void CShooting::StepStageDialogue() {
         StartBossFight();
     }
 }
-
-void CShooting::StartBossFight() {
-    PlayBossMusic();
-    if (boss != nullptr) {
-        boss->MakeVulnerable();
-        boss->lifeBarShown = 1;
-    }
-}

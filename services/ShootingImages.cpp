@@ -35,6 +35,7 @@ void CShooting::LoadPlayImages() {
     smallDigits = LoadBitmap(playfiles::kSmallDigits);
     spellBarImage = LoadBitmap(playfiles::kSpellBar);
     grazeImage = LoadBitmap(playfiles::kGrazeSpark);
+    LoadHudImages();
     images.Fill(kBitmapFolder, playfiles::kImages);
     bulletImages.Fill(kBitmapFolder, playfiles::kBulletImages);
     LoadSoundEffects();
@@ -44,6 +45,7 @@ void CShooting::ReleasePlayImages() {
     for (int* handle : {&resultTitleImage, &modeNameImage, &smallDigits, &spellBarImage, &grazeImage}) {
         Free(*handle);
     }
+    FreeHudImages();
     FreeStageImages();
     for (int& handle : bombImages) {
         Free(handle);

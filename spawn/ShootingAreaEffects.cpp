@@ -40,7 +40,7 @@ void CShooting::AreaDamage(int cx, int cy, float radiusFactor, int damage) {
     };
     enemies.ForEach([&](CEnemy* enemy) {
         if (!enemy->invincible && hit(enemy)) {
-            KillEnemy(enemy, true, false);
+            KillEnemy(enemy, KilledByArea);
         }
     });
     if (boss != nullptr && boss->life > 0 && !boss->bombProof && !boss->invincible && hit(boss)) {

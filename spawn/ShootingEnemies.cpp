@@ -1,6 +1,6 @@
-// The play scene's services on the enemy list and the boss slot: update and
-// draw, the kill sequence every way of destroying an enemy shares, and the
-// nearest-enemy search of homing shots.
+// The play scene's services on the enemy list: update and draw, the kill
+// sequence every way of destroying an enemy shares, and the nearest-enemy
+// search of homing shots.
 #include <cstdint>
 
 #include "play/CShooting.h"
@@ -35,36 +35,16 @@ void CShooting::DrawEnemies() {
     enemies.ForEach([](CEnemy* enemy) { enemy->Draw(); });
 }
 
-void CShooting::UpdateBoss() {
-    if (boss == nullptr || bossExploding) {
-        return;
-    }
-    const float frameDelta = FrameDelta();
-    boss->TickHitFlash(frameDelta);
-    boss->Update(frameDelta);
-}
-
-void CShooting::DrawBoss() {
-    if (boss != nullptr) {
-        boss->Draw();
-    }
-}
-
-void CShooting::DeleteBoss() {
-    delete boss;
-    boss = nullptr;
-    bossExploding = false;
-}
-
-void CShooting::KillEnemy(CEnemy* enemy, bool addScore, bool byPlayerShot) {
-    if (addScore) {
+void CShooting::KillEnemy(CEnemy* enemy, KillCause cause) {
+    if (cause != FoundDead) {
         AddScore(enemy->killScore);
     }
     const int cx = enemy->CentreX();
     const int cy = enemy->CentreY();
     SpawnExplosion(cx, cy, enemy->explosionKind);
     DropItems(cx, cy, enemy->dropKind, enemy->dropCount);
-    if (byPlayerShot && gameMode >= 0 && gameMode < kModeCount && kPartingShotsByMode[gameMode]) {
+    if (cause == KilledByShot && gameMode >= 0 && gameMode < kModeCount &&
+        kPartingShotsByMode[gameMode]) {
         enemy->OnKilled();
     }
     enemies.Remove(enemy);
@@ -76,7 +56,7 @@ void CShooting::KillEnemy(CEnemy* enemy, bool addScore, bool byPlayerShot) {
 void CShooting::ProcessDeadEnemies() {
     enemies.ForEach([this](CEnemy* enemy) {
         if (enemy->life <= 0) {
-            KillEnemy(enemy, false, false);
+            KillEnemy(enemy, FoundDead);
         }
     });
 }
@@ -108,15 +88,4 @@ CEnemy* CShooting::NearestEnemy(int px, int py) {
         nearest = boss;
     }
     return nearest;
-}
-
-void CShooting::DefeatBoss(bool resetAlpha) {
-    AddScore(boss->killScore);
-    ++stageKills;
-    ++totalKills;
-    KillAllEnemies();
-    bossExploding = true;
-    if (resetAlpha) {
-        boss->alpha = 255;
-    }
 }

@@ -1,13 +1,24 @@
 #include "play/CShooting.h"
+#include "spawn/SpawnSlots.h"
 
 namespace {
-using SpawnOperation = void (*)(CShooting& play, int x, int y);
+using spawn::SpawnOperation;
+
+// Filled once; the kinds of the sub-bosses (50-55) join with their classes.
+const spawn::SpawnSlots& Slots() {
+    static const spawn::SpawnSlots slots = [] {
+        spawn::SpawnSlots filled{};
+        spawn::FillRegularKinds(filled);
+        spawn::FillEmitterKinds(filled);
+        spawn::FillFormationKinds(filled);
+        spawn::FillExtraKinds(filled);
+        spawn::FillCreditLines(filled);
+        return filled;
+    }();
+    return slots;
+}
 
 constexpr int kItemKinds = 7;
-
-// Indexed by enemy kind. The enemy kinds join with their classes; until then
-// every slot is empty, and an empty slot creates nothing, as an unused kind does.
-constexpr SpawnOperation kSpawnTable[CShooting::kSpawnKinds] = {};
 
 template <void (CShooting::*create)(int, int)>
 void PlaceWith(CShooting& play, int x, int y) {
@@ -24,10 +35,13 @@ constexpr SpawnOperation kItemTable[kItemKinds] = {
 }  // namespace
 
 void CShooting::SpawnEnemy(int kind, int x, int y) {
-    if (kind < 0 || kind >= kSpawnKinds || kSpawnTable[kind] == nullptr) {
+    if (kind < 0 || kind >= kSpawnKinds) {
         return;
     }
-    kSpawnTable[kind](*this, x, y);
+    const SpawnOperation spawn = Slots()[kind];
+    if (spawn != nullptr) {
+        spawn(*this, x, y);
+    }
 }
 
 void CShooting::PlaceItem(int kind, int x, int y) {

@@ -1,8 +1,9 @@
-// The sprite load both draw benchmarks issue: where each of the sprites of a
-// frame goes and how it is turned, so our layer and raw SDL draw the same frame.
+// The sprite load of the draw benchmarks: where each of the sprites of a frame
+// goes and how it is turned, so our layer and raw SDL draw the same frame.
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,11 +12,23 @@ namespace spritebench {
 constexpr int kSpritesPerFrame = 10000;
 constexpr int kSpriteSize = 16;
 constexpr int kBlendParameter = 128;
+constexpr std::uint32_t kSpriteFill = 0xC04020;
+constexpr std::uint32_t kSpriteFrame = 0xFFE0A0;
 
-enum Kind { kAlpha, kRotated, kAdditive };
+// kTriangles is raw SDL only: the rotated load drawn as textured triangles.
+enum Kind { kAlpha, kRotated, kAdditive, kTriangles };
 
 inline const char* KindName(int kind) {
-    return kind == kAlpha ? "alpha" : kind == kRotated ? "rotated alpha" : "additive";
+    switch (kind) {
+        case kAlpha:
+            return "alpha";
+        case kRotated:
+            return "rotated alpha";
+        case kAdditive:
+            return "additive";
+        default:
+            return "rotated alpha as triangles";
+    }
 }
 
 inline int X(int i) {
@@ -27,6 +40,10 @@ inline int Y(int i) {
 // Radians, clockwise.
 inline double Angle(int i) {
     return i * 0.01;
+}
+inline std::uint32_t Pixel(int x, int y) {
+    const bool edge = x == 0 || y == 0 || x == kSpriteSize - 1 || y == kSpriteSize - 1;
+    return edge ? kSpriteFrame : kSpriteFill;
 }
 
 // The fastest repetition: on a shared machine the least disturbed one.

@@ -18,26 +18,7 @@ CBlueEyeEffect::CBlueEyeEffect(CShooting* sceneOwner, int imageHandle, float cx,
 
 void CBlueEyeEffect::Update(float frameDelta) {
     MoveAlong(heading, static_cast<float>(speed), frameDelta);
-    switch (counter) {
-        case FadingIn:
-            if (FadeUp(fade, kFadeInRate, kBrightest, frameDelta)) {
-                counter = Holding;
-            }
-            break;
-        case Holding:
-            if (TimerPassed(frameDelta, kHoldSeconds, true)) {
-                counter = FadingOut;
-            }
-            break;
-        case FadingOut:
-            if (FadeDown(fade, kFadeOutRate, frameDelta)) {
-                counter = Finished;
-                alive = 0;
-            }
-            break;
-        default:
-            break;
-    }
+    StepFadeCycle(fade, {kFadeInRate, kBrightest, kHoldSeconds, kFadeOutRate, true}, frameDelta);
     spin = WrapAngle(spin + frameDelta);
 }
 

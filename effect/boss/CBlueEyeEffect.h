@@ -5,7 +5,6 @@
 
 class CBlueEyeEffect : public CEffect {
   public:
-    enum State { FadingIn = 0, Holding = 1, FadingOut = 2, Finished = 3 };
     static constexpr int kCell = 385;
 
     // Centred on (x, y); it drifts along `heading` and turns by `spinSign`.

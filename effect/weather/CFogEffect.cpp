@@ -16,28 +16,10 @@ CFogEffect::CFogEffect(CShooting* sceneOwner, int imageHandle, float cx, float c
 
 void CFogEffect::Update(float frameDelta) {
     y += static_cast<float>(speed) * frameDelta;
-    switch (counter) {
-        case FadingIn:
-            if (FadeUp(fade, static_cast<float>(fadeInRate), static_cast<float>(alpha),
-                       frameDelta)) {
-                counter = Holding;
-                timer = 0.0f;
-            }
-            break;
-        case Holding:
-            if (TimerPassed(frameDelta, kHoldSeconds)) {
-                counter = FadingOut;
-            }
-            break;
-        case FadingOut:
-            if (FadeDown(fade, kFadeOutRate, frameDelta)) {
-                counter = Finished;
-                alive = 0;
-            }
-            break;
-        default:
-            break;
-    }
+    StepFadeCycle(fade,
+                  {static_cast<float>(fadeInRate), static_cast<float>(alpha), kHoldSeconds,
+                   kFadeOutRate, false},
+                  frameDelta);
     if (y > kGoneBelow) {
         alive = 0;
     }

@@ -6,7 +6,6 @@
 
 class CFogEffect : public CEffect {
   public:
-    enum State { FadingIn = 0, Holding = 1, FadingOut = 2, Finished = 3 };
     static constexpr int kCell = 160;
 
     // Centred on (x, y); `alpha` is the brightness it fades in to.

@@ -14,28 +14,10 @@ CSnowEffect::CSnowEffect(CShooting* sceneOwner, int imageHandle, float cx, float
 void CSnowEffect::Update(float frameDelta) {
     MoveAlong(heading, static_cast<float>(speed), frameDelta);
     spin = WrapAngle(spin + spinRate * frameDelta);
-    switch (counter) {
-        case FadingIn:
-            if (FadeUp(fade, static_cast<float>(fadeInRate), static_cast<float>(alpha),
-                       frameDelta)) {
-                counter = Holding;
-                timer = 0.0f;
-            }
-            break;
-        case Holding:
-            if (TimerPassed(frameDelta, holdSeconds)) {
-                counter = FadingOut;
-            }
-            break;
-        case FadingOut:
-            if (FadeDown(fade, kFadeOutRate, frameDelta)) {
-                counter = Finished;
-                alive = 0;
-            }
-            break;
-        default:
-            break;
-    }
+    StepFadeCycle(fade,
+                  {static_cast<float>(fadeInRate), static_cast<float>(alpha), holdSeconds,
+                   kFadeOutRate, false},
+                  frameDelta);
     if (y > kGoneBelow) {
         alive = 0;
     }

@@ -7,7 +7,6 @@
 
 class CSnowEffect : public CEffect {
   public:
-    enum State { FadingIn = 0, Holding = 1, FadingOut = 2, Finished = 3 };
     static constexpr int kCell = 29;
     static constexpr float kSnowHoldSeconds = 0.5f;
     static constexpr float kLeafHoldSeconds = 1.0f;

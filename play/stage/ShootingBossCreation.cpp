@@ -1,3 +1,4 @@
+#include "boss/stage1/CBoss1.h"
 #include "play/CShooting.h"
 
 namespace {
@@ -11,11 +12,17 @@ void RequestStage3Boss(CShooting& play, int, int) {
     play.bgPhase = kFirstBackgroundChangePhase;
 }
 
+// A boss of the stage's own sheet at the stage point, its table row by the game mode.
+template <class Boss>
+void Create(CShooting& play, int x, int y) {
+    play.PlaceBoss(new Boss(&play, x, y, play.gameMode));
+}
+
 // Indexed by boss number - 1. The boss classes join as they are built; an
 // empty entry creates nothing.
 constexpr BossCreator kCreators[CShooting::kBossCreators] = {
-    nullptr, nullptr, RequestStage3Boss, nullptr, nullptr,
-    nullptr, nullptr, nullptr,           nullptr, nullptr,
+    Create<CBoss1>, nullptr, RequestStage3Boss, nullptr, nullptr,
+    nullptr,        nullptr, nullptr,           nullptr, nullptr,
 };
 }  // namespace
 

@@ -3,10 +3,10 @@
 #include "effect/CItemBase.h"
 #include "play/CShooting.h"
 #include "player/options/CMissileShotServant.h"
-#include "player/ships/ShipSpec.h"
+#include "player/ships/ShipTraits.h"
 
 CJikiExtra::CJikiExtra(CShooting* scene, int optionImage, int type) : CJiki(scene, type) {
-    shipspec::FitShip<CMissileShotServant>(*this, shipspec::kExtra, optionImage);
+    shiptraits::FitShip<CMissileShotServant>(*this, shiptraits::kExtra, optionImage);
 }
 
 void CJikiExtra::Move(float frameDelta, bool left, bool right, bool up, bool down, int divisor) {

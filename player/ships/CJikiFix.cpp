@@ -1,8 +1,8 @@
 #include "player/ships/CJikiFix.h"
 
 #include "player/options/CCurveShotServant.h"
-#include "player/ships/ShipSpec.h"
+#include "player/ships/ShipTraits.h"
 
 CJikiFix::CJikiFix(CShooting* scene, int optionImage, int type) : CJiki(scene, type) {
-    shipspec::FitShip<CCurveShotServant>(*this, shipspec::kFix, optionImage);
+    shiptraits::FitShip<CCurveShotServant>(*this, shiptraits::kFix, optionImage);
 }

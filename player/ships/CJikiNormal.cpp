@@ -1,14 +1,14 @@
 #include "player/ships/CJikiNormal.h"
 
 #include "player/options/CHomingShotServant.h"
-#include "player/ships/ShipSpec.h"
+#include "player/ships/ShipTraits.h"
 
 namespace {
 constexpr float kMovingHold = 0.8f;
 }  // namespace
 
 CJikiNormal::CJikiNormal(CShooting* scene, int optionImage, int type) : CJiki(scene, type) {
-    shipspec::FitShip<CHomingShotServant>(*this, shipspec::kNormal, optionImage);
+    shiptraits::FitShip<CHomingShotServant>(*this, shiptraits::kNormal, optionImage);
 }
 
 void CJikiNormal::Move(float frameDelta, bool left, bool right, bool up, bool down, int divisor) {

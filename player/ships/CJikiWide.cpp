@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "player/options/CWideShotServant.h"
-#include "player/ships/ShipSpec.h"
+#include "player/ships/ShipTraits.h"
 
 CJikiWide::CJikiWide(CShooting* scene, int optionImage, int type) : CJiki(scene, type) {
-    shipspec::FitShip<CWideShotServant>(*this, shipspec::kWide, optionImage);
+    shiptraits::FitShip<CWideShotServant>(*this, shiptraits::kWide, optionImage);
 }
 
 void CJikiWide::LosePower() {

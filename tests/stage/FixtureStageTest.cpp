@@ -29,6 +29,21 @@ int WeatherOf(CShooting& play, float holdSeconds) {
     return count;
 }
 
+struct Placement {
+    int frame;
+    int kind;
+    // x < 0: the default x, somewhere in 1..307.
+    float x;
+    float y;
+};
+constexpr Placement kPlacements[] = {
+    {91, CItemBase::KindScoreUp, 200.0f, 100.0f},
+    {95, CItemBase::KindLifeRecover, -1.0f, 512.0f},
+    {119, CItemBase::KindPowUp, 300.0f, 200.0f},
+};
+// "Item 7 100 100": a kind with no item.
+constexpr int kUnknownItemFrame = 172;
+
 class FixtureStage : public StageScene {
   protected:
     void SetUp() override {
@@ -36,6 +51,15 @@ class FixtureStage : public StageScene {
         ASSERT_FALSE(fixture.empty()) << "the build did not scramble the fixture";
         folder.Write("TEXTDATA/CF_Stage1.dat", fixture);
         Enter(CShooting::ModeFirst, 1);
+    }
+
+    bool HasItemAt(const Placement& p) {
+        bool found = false;
+        Play().items.ForEach([&found, &p](CItemBase* item) {
+            const bool atX = p.x < 0.0f ? item->x >= 1.0f && item->x <= 307.0f : item->x == p.x;
+            found = found || (item->kind == p.kind && atX && item->y == p.y);
+        });
+        return found;
     }
 };
 }  // namespace
@@ -47,31 +71,21 @@ TEST_F(FixtureStage, EveryLineRunsOnItsFrameFromTheFirstFrameOfPlay) {
     const int runFrame[] = {0, 1, 42, 74, 75, 91, 95, 119, 127, 128, 129, 130, 171, 172, 173};
     int sawLeaves = 0;
     for (int frame = 0, line = 0; frame <= 173; ++frame) {
-        const CItemBase* lastItem = Play().items.Tail();
         Frames(1);
         while (line < 15 && runFrame[line] == frame) {
             ++line;
         }
         ASSERT_EQ(LinesRun(), line) << "frame " << frame;
-        const CItemBase* placed = Play().items.Tail() != lastItem ? Play().items.Tail() : nullptr;
-        if (frame == 91) {
-            ASSERT_NE(placed, nullptr);
-            EXPECT_EQ(placed->kind, CItemBase::KindScoreUp);
-            EXPECT_EQ(placed->x, 200.0f);
-            EXPECT_EQ(placed->y, 100.0f);
-        } else if (frame == 95) {
-            ASSERT_NE(placed, nullptr);
-            EXPECT_EQ(placed->kind, CItemBase::KindLifeRecover);
-            EXPECT_GE(placed->x, 1.0f);
-            EXPECT_LE(placed->x, 307.0f);
-            EXPECT_EQ(placed->y, 512.0f);
-        } else if (frame == 119) {
-            ASSERT_NE(placed, nullptr);
-            EXPECT_EQ(placed->kind, CItemBase::KindPowUp);
-            EXPECT_EQ(placed->x, 300.0f);
-            EXPECT_EQ(placed->y, 200.0f);
-        } else {
-            EXPECT_EQ(placed, nullptr) << "frame " << frame;
+        // An item placed this frame sits exactly where its line put it, and was not there before.
+        for (const Placement& p : kPlacements) {
+            if (frame == p.frame - 1 || frame == p.frame) {
+                EXPECT_EQ(HasItemAt(p), frame == p.frame) << "frame " << frame;
+            }
+        }
+        if (frame == kUnknownItemFrame) {
+            Play().items.ForEach([](CItemBase* item) {
+                EXPECT_FALSE(item->x == 100.0f && item->y == 100.0f) << "kind " << item->kind;
+            });
         }
         if (frame < 171) {
             EXPECT_EQ(Play().bgPhase, 0);

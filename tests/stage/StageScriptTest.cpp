@@ -231,7 +231,8 @@ TEST_F(StageScript, BossClearsTheFieldExceptInStage3AndStopsTheScriptWhateverIts
         EXPECT_EQ(Play().enemyShots.Empty(), c.cleared) << c.line << " in stage " << c.stage;
         EXPECT_EQ(Play().signalShots.Empty(), c.cleared) << c.line << " in stage " << c.stage;
         EXPECT_EQ(Play().bgPhase, c.bgPhase) << c.line << " in stage " << c.stage;
-        EXPECT_EQ(Play().boss, nullptr);
+        EXPECT_EQ(Play().boss != nullptr, std::string(c.line) == "Boss 1") << c.line;
+        Play().DeleteBoss();
         for (int i = 0; i < 40; ++i) {
             ReaderFrame();
         }

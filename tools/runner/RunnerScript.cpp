@@ -145,6 +145,14 @@ bool ParseLine(const std::string& line, RunnerScript& script) {
         script.enemies.push_back(placement);
         return true;
     }
+    if (command == "invincible") {
+        script.invincible = true;
+        return true;
+    }
+    if (command == "untilboss") {
+        script.untilBoss = true;
+        return true;
+    }
     if (command == "png") {
         RunnerScript::Snapshot snapshot;
         if (!(words >> word) || !ParseInt(word, snapshot.frame) || !(words >> snapshot.path)) {

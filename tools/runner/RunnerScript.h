@@ -11,6 +11,8 @@
 //   png 120 shot.png           save the presented frame 120
 //   start 0 2 3                start a game right away: mode 0, ship 2, stage 3 (default 1)
 //   enemy 200 180 90 300       on frame 200 place a test enemy at (180, 90) with life 300
+//   invincible                 developer option: nothing can hit the player
+//   untilboss                  stop once the stage's boss has arrived and report the stage
 #pragma once
 
 #include <optional>
@@ -51,6 +53,8 @@ struct RunnerScript {
     std::vector<Snapshot> snapshots;
     std::optional<GameStart> start;
     std::vector<EnemyPlacement> enemies;
+    bool invincible = false;
+    bool untilBoss = false;
 
     FrameInput InputFor(int frame) const;
 };

@@ -11,6 +11,7 @@
 #include "tools/runner/CRunnerEnemy.h"
 #include "tools/runner/HeadlessSession.h"
 #include "tools/runner/RunnerScript.h"
+#include "tools/runner/StageProbe.h"
 #include "tools/runner/Summary.h"
 
 namespace {
@@ -54,7 +55,11 @@ int main(int argc, char** argv) {
         session.Game().RequestStartGame(script.start->mode, script.start->ship);
         session.Play().stage = script.start->stage;
     }
+    StageProbe probe;
     for (int frame = 0; frame < script.frames; ++frame) {
+        if (script.invincible) {
+            StageProbe::HoldInvincible(session.Play());
+        }
         for (std::size_t i = 0; i < script.enemies.size(); ++i) {
             const RunnerScript::EnemyPlacement& placement = script.enemies[i];
             if (placement.frame == frame) {
@@ -63,6 +68,10 @@ int main(int argc, char** argv) {
             }
         }
         if (!session.Step(script.InputFor(frame))) {
+            break;
+        }
+        probe.AfterFrame(session.Play(), frame);
+        if (script.untilBoss && probe.BossArrived()) {
             break;
         }
         for (const RunnerScript::Snapshot& snapshot : script.snapshots) {
@@ -78,7 +87,8 @@ int main(int argc, char** argv) {
             }
         }
     }
-    const std::string summary = DescribeGameState(session.Game(), session.FramesRun());
+    const std::string summary = DescribeGameState(session.Game(), session.FramesRun()) +
+                                probe.Describe(script.deltaMs / 1000.0);
     session.Shutdown();
     std::fputs(summary.c_str(), stdout);
     if (argc > 3) {

@@ -8,7 +8,7 @@
 #include <numbers>
 #include <vector>
 
-#include "PngWriter.h"
+#include "platform/PngWriter.h"
 
 namespace audiogen {
 
@@ -133,7 +133,11 @@ bool AudioPicture::Write(const AudioClip& clip, const std::string& path, bool se
             plot(kWidth / 2, y, {255, 255, 255});
         }
     }
-    return PngWriter::Write(path, kWidth, kHeight, rgb);
+    std::vector<std::uint32_t> pixels(rgb.size() / 3);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        pixels[i] = (std::uint32_t{rgb[3 * i]} << 16) | (std::uint32_t{rgb[3 * i + 1]} << 8) | rgb[3 * i + 2];
+    }
+    return platform::WritePng(path.c_str(), kWidth, kHeight, pixels.data());
 }
 
 }  // namespace audiogen

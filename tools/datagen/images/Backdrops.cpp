@@ -221,10 +221,10 @@ void PaintMochiSky(cairo_t* cr, Random& random, double w, double h) {
 
 }  // namespace
 
-void PaintBackdrop(Canvas& canvas, const ImageSpec& spec, Random& random) {
+void PaintBackdrop(Canvas& canvas, const ImageRecipe& recipe, Random& random) {
     cairo_t* cr = canvas.Cr();
-    const double w = spec.width, h = spec.height;
-    switch (spec.variant) {
+    const double w = recipe.width, h = recipe.height;
+    switch (recipe.variant) {
         case kShrineSky:
             PaintShrineSky(cr, random, w, h);
             break;

@@ -93,8 +93,8 @@ int SharedTerrain(int group) {
     return 0;
 }
 
-void PaintFloorTile(Canvas& canvas, const ImageSpec& spec, Random& random) {
-    const TerrainRecipe& recipe = kRecipes[spec.variant];
+void PaintFloorTile(Canvas& canvas, const ImageRecipe& image, Random& random) {
+    const TerrainRecipe& recipe = kRecipes[image.variant];
     canvas.WritePixels(Ground(recipe, random.Below(1 << 30)));
     DrawTileFeature(canvas.Cr(), recipe.feature, random, kTile);
     // Fade both ends into the stage's shared ground.
@@ -118,12 +118,12 @@ void PaintFloorTile(Canvas& canvas, const ImageSpec& spec, Random& random) {
 
 }  // namespace
 
-void PaintBackground(Canvas& canvas, const ImageSpec& spec, Random& random) {
-    if (spec.art == Art::FloorTile) {
-        PaintFloorTile(canvas, spec, random);
+void PaintBackground(Canvas& canvas, const ImageRecipe& recipe, Random& random) {
+    if (recipe.art == Art::FloorTile) {
+        PaintFloorTile(canvas, recipe, random);
         return;
     }
-    PaintBackdrop(canvas, spec, random);
+    PaintBackdrop(canvas, recipe, random);
 }
 
 }  // namespace imagegen

@@ -38,12 +38,12 @@ void RingedOrb(cairo_t* cr, double r, const Colour& colour) {
     cairo_fill(cr);
 }
 
-void PaintBulletSheet(cairo_t* cr, const ImageSpec& spec) {
-    const double cell = spec.height;
+void PaintBulletSheet(cairo_t* cr, const ImageRecipe& recipe) {
+    const double cell = recipe.height;
     ForEachCell(cr, kBulletColourCount, 1, cell, cell, [&](int column, int) {
         const Colour colour = BulletColour(column);
         const double r = cell / 2;
-        switch (spec.variant) {
+        switch (recipe.variant) {
             case 0:
                 GlowOrb(cr, 0, 0, r, colour, 0.45);
                 break;
@@ -75,11 +75,11 @@ void PaintBulletSheet(cairo_t* cr, const ImageSpec& spec) {
     });
 }
 
-void PaintOrb(cairo_t* cr, const ImageSpec& spec) {
-    const Colour colour = NamedColour(spec.variant);
-    const double cx = spec.width / 2.0, cy = spec.height / 2.0;
+void PaintOrb(cairo_t* cr, const ImageRecipe& recipe) {
+    const Colour colour = NamedColour(recipe.variant);
+    const double cx = recipe.width / 2.0, cy = recipe.height / 2.0;
     const double r = std::min(cx, cy);
-    switch (spec.variant2) {
+    switch (recipe.variant2) {
         case kOptionOrb:
             GlowOrb(cr, cx, cy, r, colour.WithAlpha(0.8), 0.3);
             cairo_new_path(cr);
@@ -138,13 +138,13 @@ void PaintOrb(cairo_t* cr, const ImageSpec& spec) {
     }
 }
 
-void PaintStar(cairo_t* cr, const ImageSpec& spec) {
-    const Colour colour = NamedColour(spec.variant);
-    const double cx = spec.width / 2.0, cy = spec.height / 2.0, r = std::min(cx, cy);
-    if (spec.variant2 == 1) {
+void PaintStar(cairo_t* cr, const ImageRecipe& recipe) {
+    const Colour colour = NamedColour(recipe.variant);
+    const double cx = recipe.width / 2.0, cy = recipe.height / 2.0, r = std::min(cx, cy);
+    if (recipe.variant2 == 1) {
         GlowOrb(cr, cx, cy, r, colour.WithAlpha(0.6), 0.15);
     }
-    const double outer = spec.variant2 == 1 ? r * 0.78 : r * 0.98;
+    const double outer = recipe.variant2 == 1 ? r * 0.78 : r * 0.98;
     StarPath(cr, cx, cy, outer, outer * 0.45, 5, 0);
     FillWith(
         cr,
@@ -157,10 +157,10 @@ void PaintStar(cairo_t* cr, const ImageSpec& spec) {
     cairo_stroke(cr);
 }
 
-void PaintChip(cairo_t* cr, const ImageSpec& spec) {
-    const Colour colour = NamedColour(spec.variant);
-    const double w = spec.width, h = spec.height;
-    if (spec.variant2 == 1) {
+void PaintChip(cairo_t* cr, const ImageRecipe& recipe) {
+    const Colour colour = NamedColour(recipe.variant);
+    const double w = recipe.width, h = recipe.height;
+    if (recipe.variant2 == 1) {
         cairo_move_to(cr, 0.5, h / 2);
         cairo_line_to(cr, w * 0.35, 1);
         cairo_line_to(cr, w - 0.5, h / 2);
@@ -185,9 +185,9 @@ void PaintChip(cairo_t* cr, const ImageSpec& spec) {
                                {{0, kWhite}, {0.6, kWhite}, {1, colour.Lighter(0.5)}}));
 }
 
-void PaintKnife(cairo_t* cr, const ImageSpec& spec) {
-    const Colour colour = NamedColour(spec.variant);
-    const double w = spec.width, h = spec.height, cy = h / 2;
+void PaintKnife(cairo_t* cr, const ImageRecipe& recipe) {
+    const Colour colour = NamedColour(recipe.variant);
+    const double w = recipe.width, h = recipe.height, cy = h / 2;
     EllipsePath(cr, w / 2, cy, w / 2, cy);
     FillWith(cr, RadialPattern(w / 2, cy, w / 2,
                                {{0, colour.WithAlpha(0.6)}, {1, colour.WithAlpha(0)}}));
@@ -203,11 +203,11 @@ void PaintKnife(cairo_t* cr, const ImageSpec& spec) {
                                {{0, colour.Lighter(0.4)}, {1, colour.Darker(0.3)}}));
 }
 
-void PaintPlayerShot(cairo_t* cr, const ImageSpec& spec) {
-    const Colour colour = NamedColour(spec.variant);
-    const double cx = spec.width / 2.0, h = spec.height;
+void PaintPlayerShot(cairo_t* cr, const ImageRecipe& recipe) {
+    const Colour colour = NamedColour(recipe.variant);
+    const double cx = recipe.width / 2.0, h = recipe.height;
     cairo_new_path(cr);
-    switch (spec.variant2) {
+    switch (recipe.variant2) {
         case 0:  // an arrow of light
             cairo_move_to(cr, cx, 1);
             cairo_line_to(cr, cx + 6, 11);
@@ -250,7 +250,7 @@ void PaintPlayerShot(cairo_t* cr, const ImageSpec& spec) {
     SetColour(cr, colour.Lighter(0.7));
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
-    if (spec.variant2 == 2) {
+    if (recipe.variant2 == 2) {
         cairo_move_to(cr, cx, 8);
         cairo_line_to(cr, cx, h - 8);
         SetColour(cr, colour.Darker(0.3));
@@ -260,10 +260,10 @@ void PaintPlayerShot(cairo_t* cr, const ImageSpec& spec) {
     cairo_path_destroy(shape);
 }
 
-void PaintDiamond(cairo_t* cr, const ImageSpec& spec) {
+void PaintDiamond(cairo_t* cr, const ImageRecipe& recipe) {
     const Colour colour = Colour::Hex(0x80C8FF);
-    const double cx = spec.width / 2.0, cy = spec.height / 2.0;
-    const double rx = spec.variant == 1 ? 5.5 : 8, ry = spec.variant == 1 ? 15 : 9;
+    const double cx = recipe.width / 2.0, cy = recipe.height / 2.0;
+    const double rx = recipe.variant == 1 ? 5.5 : 8, ry = recipe.variant == 1 ? 15 : 9;
     GlowOrb(cr, cx, cy, std::max(rx, ry) + 1, colour.WithAlpha(0.5), 0.1);
     cairo_move_to(cr, cx, cy - ry);
     cairo_line_to(cr, cx + rx, cy);
@@ -277,17 +277,17 @@ void PaintDiamond(cairo_t* cr, const ImageSpec& spec) {
     cairo_stroke(cr);
 }
 
-void PaintNeedle(cairo_t* cr, const ImageSpec& spec) {
-    const double w = spec.width, cy = spec.height / 2.0;
+void PaintNeedle(cairo_t* cr, const ImageRecipe& recipe) {
+    const double w = recipe.width, cy = recipe.height / 2.0;
     const Colour colour = Colour::Hex(0xFF70B0);
     cairo_move_to(cr, 1, cy);
     cairo_line_to(cr, w - 1, cy);
-    GlowStroke(cr, colour, spec.height - 1);
+    GlowStroke(cr, colour, recipe.height - 1);
 }
 
-void PaintSpear(cairo_t* cr, const ImageSpec& spec) {
-    const Colour colour = NamedColour(spec.variant);
-    const double w = spec.width, h = spec.height, cy = h / 2.0;
+void PaintSpear(cairo_t* cr, const ImageRecipe& recipe) {
+    const Colour colour = NamedColour(recipe.variant);
+    const double w = recipe.width, h = recipe.height, cy = h / 2.0;
     cairo_move_to(cr, 2, cy);
     cairo_line_to(cr, w - h * 0.6, cy);
     GlowStroke(cr, colour, h * 0.45);
@@ -299,13 +299,13 @@ void PaintSpear(cairo_t* cr, const ImageSpec& spec) {
     FillWith(cr, LinearPattern(w - h, 0, w, 0, {{0, colour.Lighter(0.3)}, {1, kWhite}}));
 }
 
-void PaintLaserSheet(cairo_t* cr, const ImageSpec& spec) {
+void PaintLaserSheet(cairo_t* cr, const ImageRecipe& recipe) {
     const Colour colour = Colour::Hex(0x40C8FF);
     const double widths[] = {3, 10, 22, 40};
-    ForEachCell(cr, 4, 1, 48, spec.height, [&](int column, int) {
+    ForEachCell(cr, 4, 1, 48, recipe.height, [&](int column, int) {
         const double half = widths[column] / 2;
-        const double top = -spec.height / 2.0 + 14;
-        RoundedRect(cr, -half, top, half * 2, spec.height, half);
+        const double top = -recipe.height / 2.0 + 14;
+        RoundedRect(cr, -half, top, half * 2, recipe.height, half);
         FillWith(cr, LinearPattern(-half, 0, half, 0,
                                    {{0, colour.Darker(0.2)},
                                     {0.3, colour.Lighter(0.3)},
@@ -315,15 +315,15 @@ void PaintLaserSheet(cairo_t* cr, const ImageSpec& spec) {
     });
 }
 
-void PaintLaserGuide(cairo_t* cr, const ImageSpec& spec) {
+void PaintLaserGuide(cairo_t* cr, const ImageRecipe& recipe) {
     const Colour colour = Colour::Hex(0x60E0FF);
-    const double cy = spec.height / 2.0;
+    const double cy = recipe.height / 2.0;
     cairo_move_to(cr, 1, cy);
-    cairo_line_to(cr, spec.width - 2, cy);
+    cairo_line_to(cr, recipe.width - 2, cy);
     SetColour(cr, colour.WithAlpha(0.5));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    for (double x = 24; x < spec.width - 16; x += 40) {
+    for (double x = 24; x < recipe.width - 16; x += 40) {
         cairo_move_to(cr, x, cy - 6);
         cairo_line_to(cr, x + 7, cy);
         cairo_line_to(cr, x, cy + 6);
@@ -331,8 +331,8 @@ void PaintLaserGuide(cairo_t* cr, const ImageSpec& spec) {
     }
 }
 
-void PaintThickLaser(cairo_t* cr, const ImageSpec& spec) {
-    const double w = spec.width, h = spec.height;
+void PaintThickLaser(cairo_t* cr, const ImageRecipe& recipe) {
+    const double w = recipe.width, h = recipe.height;
     const Colour colour = Colour::Hex(0xFF60C0);
     cairo_rectangle(cr, 0, 0, w, h);
     FillWith(cr, LinearPattern(0, 0, w, 0,
@@ -355,16 +355,16 @@ void PaintThickLaser(cairo_t* cr, const ImageSpec& spec) {
     cairo_stroke(cr);
 }
 
-void PaintChainLink(cairo_t* cr, const ImageSpec& spec) {
+void PaintChainLink(cairo_t* cr, const ImageRecipe& recipe) {
     const Colour colour = Colour::Hex(0xC080FF);
-    EllipsePath(cr, spec.width / 2.0, spec.height / 2.0, spec.width / 2.0 - 4,
-                spec.height / 2.0 - 4);
+    EllipsePath(cr, recipe.width / 2.0, recipe.height / 2.0, recipe.width / 2.0 - 4,
+                recipe.height / 2.0 - 4);
     GlowStroke(cr, colour, 6);
 }
 
-void PaintMine(cairo_t* cr, const ImageSpec& spec) {
+void PaintMine(cairo_t* cr, const ImageRecipe& recipe) {
     const Colour colour = Colour::Hex(0xFF5060);
-    const double c = spec.width / 2.0;
+    const double c = recipe.width / 2.0;
     GlowOrb(cr, c, c, c, colour.WithAlpha(0.5), 0.1);
     StarPath(cr, c, c, c * 0.95, c * 0.3, 4, 0.3);
     FillWith(
@@ -398,8 +398,8 @@ void PaintBurstSheet(cairo_t* cr) {
     });
 }
 
-void PaintBlast(cairo_t* cr, const ImageSpec& spec) {
-    const double c = spec.width / 2.0;
+void PaintBlast(cairo_t* cr, const ImageRecipe& recipe) {
+    const double c = recipe.width / 2.0;
     cairo_arc(cr, c, c, c, 0, 2 * kPi);
     FillWith(cr, RadialPattern(c, c, c,
                                {{0, kWhite},
@@ -409,8 +409,8 @@ void PaintBlast(cairo_t* cr, const ImageSpec& spec) {
                                 {1, Colour::Hex(0xE03020, 0)}}));
 }
 
-void PaintWarningRing(cairo_t* cr, const ImageSpec& spec) {
-    const double c = spec.width / 2.0;
+void PaintWarningRing(cairo_t* cr, const ImageRecipe& recipe) {
+    const double c = recipe.width / 2.0;
     const Colour red = Colour::Hex(0xFF3040);
     cairo_set_dash(cr, std::initializer_list<double>{6.0, 4.0}.begin(), 2, 0);
     cairo_arc(cr, c, c, c - 4, 0, 2 * kPi);
@@ -444,10 +444,10 @@ void PaintGhostSheet(cairo_t* cr) {
     });
 }
 
-void PaintSeal(cairo_t* cr, const ImageSpec& spec) {
-    const double c = spec.width / 2.0;
+void PaintSeal(cairo_t* cr, const ImageRecipe& recipe) {
+    const double c = recipe.width / 2.0;
     const Colour red = Colour::Hex(0xD02830);
-    RoundedRect(cr, 3, 3, spec.width - 6, spec.height - 6, 4);
+    RoundedRect(cr, 3, 3, recipe.width - 6, recipe.height - 6, 4);
     SetColour(cr, red.WithAlpha(0.9));
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
@@ -460,67 +460,67 @@ void PaintSeal(cairo_t* cr, const ImageSpec& spec) {
 
 }  // namespace
 
-void PaintBullet(Canvas& canvas, const ImageSpec& spec, Random& random) {
+void PaintBullet(Canvas& canvas, const ImageRecipe& recipe, Random& random) {
     (void)random;
     cairo_t* cr = canvas.Cr();
-    switch (spec.art) {
+    switch (recipe.art) {
         case Art::BulletSheet:
-            PaintBulletSheet(cr, spec);
+            PaintBulletSheet(cr, recipe);
             break;
         case Art::Orb:
-            PaintOrb(cr, spec);
+            PaintOrb(cr, recipe);
             break;
         case Art::Star:
-            PaintStar(cr, spec);
+            PaintStar(cr, recipe);
             break;
         case Art::Chip:
-            PaintChip(cr, spec);
+            PaintChip(cr, recipe);
             break;
         case Art::Knife:
-            PaintKnife(cr, spec);
+            PaintKnife(cr, recipe);
             break;
         case Art::PlayerShot:
-            PaintPlayerShot(cr, spec);
+            PaintPlayerShot(cr, recipe);
             break;
         case Art::Diamond:
-            PaintDiamond(cr, spec);
+            PaintDiamond(cr, recipe);
             break;
         case Art::Needle:
-            PaintNeedle(cr, spec);
+            PaintNeedle(cr, recipe);
             break;
         case Art::Spear:
-            PaintSpear(cr, spec);
+            PaintSpear(cr, recipe);
             break;
         case Art::LaserSheet:
-            PaintLaserSheet(cr, spec);
+            PaintLaserSheet(cr, recipe);
             break;
         case Art::LaserGuide:
-            PaintLaserGuide(cr, spec);
+            PaintLaserGuide(cr, recipe);
             break;
         case Art::ThickLaser:
-            PaintThickLaser(cr, spec);
+            PaintThickLaser(cr, recipe);
             break;
         case Art::ChainLink:
-            PaintChainLink(cr, spec);
+            PaintChainLink(cr, recipe);
             break;
         case Art::Mine:
-            PaintMine(cr, spec);
+            PaintMine(cr, recipe);
             break;
         case Art::BurstSheet:
             PaintBurstSheet(cr);
             break;
         case Art::Blast:
-            PaintBlast(cr, spec);
+            PaintBlast(cr, recipe);
             break;
         case Art::WarningRing:
-            PaintWarningRing(cr, spec);
+            PaintWarningRing(cr, recipe);
             break;
         case Art::GhostOrbSheet:
             PaintGhostSheet(cr);
             break;
         case Art::Seal:
         default:
-            PaintSeal(cr, spec);
+            PaintSeal(cr, recipe);
             break;
     }
 }

@@ -250,7 +250,7 @@ void ChibiPainter::Dress(const ChibiPose& pose) {
 
 void ChibiPainter::Arms(const ChibiPose& pose) {
     const double sleeveWide =
-        style_.outfit == Outfit::Robe || style_.outfit == Outfit::Kimono ? 0.34 : 0.24;
+        style_.outfit == Outfit::Robe || style_.outfit == Outfit::Kimono ? 0.24 : 0.17;
     for (int side : {-1, 1}) {
         // The hand moves from beside the hip to above the shoulder.
         const double handX = side * (0.85 + 0.6 * pose.armsWide + 0.2 * pose.armsUp);

@@ -45,7 +45,7 @@ void Backing(cairo_t* cr, double x, double y, double w, double h, FileFormat for
 }
 
 struct Placed {
-    const ImageSpec* spec;
+    const ImageRecipe* recipe;
     double x, y, scale;
 };
 
@@ -53,29 +53,29 @@ struct Placed {
 
 bool WriteContactSheets(const std::string& folder, std::uint32_t seed,
                         const std::vector<std::string>& only, std::string* error) {
-    std::map<std::string, std::vector<const ImageSpec*>> groups;
-    for (const ImageSpec& spec : ImageTable()) {
-        if (!only.empty() && std::find(only.begin(), only.end(), spec.path) == only.end()) {
+    std::map<std::string, std::vector<const ImageRecipe*>> groups;
+    for (const ImageRecipe& recipe : ImageTable()) {
+        if (!only.empty() && std::find(only.begin(), only.end(), recipe.path) == only.end()) {
             continue;
         }
-        groups[GroupOf(spec.path)].push_back(&spec);
+        groups[GroupOf(recipe.path)].push_back(&recipe);
     }
-    for (const auto& [group, specs] : groups) {
+    for (const auto& [group, recipes] : groups) {
         // Lay the thumbnails out in rows first, to know the sheet's height.
         std::vector<Placed> placed;
         double x = kGap, y = kGap, rowHeight = 0;
-        for (const ImageSpec* spec : specs) {
+        for (const ImageRecipe* recipe : recipes) {
             // Small sprites are enlarged so their detail can be judged.
             const double scale = std::min(
-                kMaxZoom, static_cast<double>(kMaxThumb) / std::max(spec->width, spec->height));
-            const double w = std::max(spec->width * scale, 120.0);
-            const double h = spec->height * scale + kLabelHeight;
+                kMaxZoom, static_cast<double>(kMaxThumb) / std::max(recipe->width, recipe->height));
+            const double w = std::max(recipe->width * scale, 120.0);
+            const double h = recipe->height * scale + kLabelHeight;
             if (x + w > kSheetWidth - kGap) {
                 x = kGap;
                 y += rowHeight + kGap;
                 rowHeight = 0;
             }
-            placed.push_back({spec, x, y, scale});
+            placed.push_back({recipe, x, y, scale});
             x += w + kGap;
             rowHeight = std::max(rowHeight, h);
         }
@@ -87,20 +87,20 @@ bool WriteContactSheets(const std::string& folder, std::uint32_t seed,
         label.size = 11;
         label.fill = Colour::Hex(0xE0E0E8);
         for (const Placed& p : placed) {
-            const Canvas image = StoredLook(DrawImage(*p.spec, seed), p.spec->format);
-            const double w = p.spec->width * p.scale, h = p.spec->height * p.scale;
-            Backing(cr, p.x, p.y, w, h, p.spec->format);
+            const Canvas image = StoredLook(DrawImage(*p.recipe, seed), p.recipe->format);
+            const double w = p.recipe->width * p.scale, h = p.recipe->height * p.scale;
+            Backing(cr, p.x, p.y, w, h, p.recipe->format);
             cairo_save(cr);
             cairo_translate(cr, p.x, p.y);
             cairo_scale(cr, p.scale, p.scale);
             cairo_set_source_surface(cr, image.Surface(), 0, 0);
             cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-            if (p.spec->format == FileFormat::BmpAdditive) {
+            if (p.recipe->format == FileFormat::BmpAdditive) {
                 cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
             }
             cairo_paint(cr);
             cairo_restore(cr);
-            DrawText(cr, p.spec->path, TextBox{p.x, p.y + h, std::max(w, 120.0), kLabelHeight},
+            DrawText(cr, p.recipe->path, TextBox{p.x, p.y + h, std::max(w, 120.0), kLabelHeight},
                      label, Align::Start);
         }
         const std::string path = folder + "/contact_" + group + ".png";

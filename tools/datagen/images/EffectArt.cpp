@@ -33,8 +33,8 @@ void Rays(cairo_t* cr, int count, double inner, double outer, double width, cons
     GlowStroke(cr, colour, width);
 }
 
-void PaintSparkSheet(cairo_t* cr, const ImageSpec& spec) {
-    const Colour colour = NamedColour(spec.variant);
+void PaintSparkSheet(cairo_t* cr, const ImageRecipe& recipe) {
+    const Colour colour = NamedColour(recipe.variant);
     ForEachFrame(cr, 8, 1, 24, [&](int frame) {
         const double t = frame / 7.0;
         const double fade = 1 - t * t;
@@ -48,9 +48,9 @@ void PaintSparkSheet(cairo_t* cr, const ImageSpec& spec) {
     });
 }
 
-void PaintExplosionSheet(cairo_t* cr, const ImageSpec& spec, Random& random) {
-    const Colour colour = NamedColour(spec.variant);
-    const Colour fire = spec.variant == 'w' ? Colour::Hex(0xFFC060) : colour;
+void PaintExplosionSheet(cairo_t* cr, const ImageRecipe& recipe, Random& random) {
+    const Colour colour = NamedColour(recipe.variant);
+    const Colour fire = recipe.variant == 'w' ? Colour::Hex(0xFFC060) : colour;
     double angles[10];
     for (double& a : angles) {
         a = random.Range(0, 2 * kPi);
@@ -76,8 +76,8 @@ void PaintExplosionSheet(cairo_t* cr, const ImageSpec& spec, Random& random) {
     });
 }
 
-void PaintSmokeSheet(cairo_t* cr, const ImageSpec& spec, Random& random) {
-    const bool small = spec.variant == 1;
+void PaintSmokeSheet(cairo_t* cr, const ImageRecipe& recipe, Random& random) {
+    const bool small = recipe.variant == 1;
     const int columns = 4, rows = small ? 1 : 4;
     const double cell = small ? 32 : 64;
     struct Puff {
@@ -102,9 +102,9 @@ void PaintSmokeSheet(cairo_t* cr, const ImageSpec& spec, Random& random) {
     });
 }
 
-void PaintRing(cairo_t* cr, const ImageSpec& spec) {
-    const double c = spec.width / 2.0;
-    switch (spec.variant) {
+void PaintRing(cairo_t* cr, const ImageRecipe& recipe) {
+    const double c = recipe.width / 2.0;
+    switch (recipe.variant) {
         case kShockRing:
             cairo_arc(cr, c, c, c * 0.8, 0, 2 * kPi);
             GlowStroke(cr, Colour::Hex(0x9FD8FF), c * 0.3);
@@ -173,8 +173,8 @@ void Feather(cairo_t* cr, double length, double width, const Colour& colour) {
     cairo_stroke(cr);
 }
 
-void PaintWingBurst(cairo_t* cr, const ImageSpec& spec) {
-    const double c = spec.width / 2.0;
+void PaintWingBurst(cairo_t* cr, const ImageRecipe& recipe) {
+    const double c = recipe.width / 2.0;
     const Colour gold = Colour::Hex(0xFFE8A0);
     GlowOrb(cr, c, c, c * 0.35, gold, 0.3);
     for (int side : {-1, 1}) {
@@ -189,8 +189,8 @@ void PaintWingBurst(cairo_t* cr, const ImageSpec& spec) {
     }
 }
 
-void PaintEyeSigil(cairo_t* cr, const ImageSpec& spec) {
-    const double c = spec.width / 2.0;
+void PaintEyeSigil(cairo_t* cr, const ImageRecipe& recipe) {
+    const double c = recipe.width / 2.0;
     const Colour blue = Colour::Hex(0x60A8FF);
     for (double r : {0.96, 0.88, 0.6}) {
         cairo_arc(cr, c, c, c * r, 0, 2 * kPi);
@@ -214,9 +214,9 @@ void PaintEyeSigil(cairo_t* cr, const ImageSpec& spec) {
     GlowOrb(cr, c, c, c * 0.2, blue, 0.35);
 }
 
-void PaintMagicCircle(cairo_t* cr, const ImageSpec& spec) {
-    const double c = spec.width / 2.0;
-    const bool large = spec.variant == 0;
+void PaintMagicCircle(cairo_t* cr, const ImageRecipe& recipe) {
+    const double c = recipe.width / 2.0;
+    const bool large = recipe.variant == 0;
     const Colour colour = large ? Colour::Hex(0xFFD070) : Colour::Hex(0x90E0FF);
     cairo_arc(cr, c, c, c * 0.95, 0, 2 * kPi);
     GlowStroke(cr, colour, 4);
@@ -245,9 +245,9 @@ void PaintMagicCircle(cairo_t* cr, const ImageSpec& spec) {
     GlowStroke(cr, colour, 2);
 }
 
-void PaintChargeGlow(cairo_t* cr, const ImageSpec& spec) {
-    const double c = spec.width / 2.0;
-    if (spec.variant == 0) {
+void PaintChargeGlow(cairo_t* cr, const ImageRecipe& recipe) {
+    const double c = recipe.width / 2.0;
+    if (recipe.variant == 0) {
         cairo_arc(cr, c, c, c, 0, 2 * kPi);
         FillWith(cr, RadialPattern(c, c, c,
                                    {{0, Colour::Hex(0x100818, 0.95)},
@@ -258,14 +258,14 @@ void PaintChargeGlow(cairo_t* cr, const ImageSpec& spec) {
         GlowOrb(cr, c, c, c, Colour::Hex(0xFFE8A0), 0.3);
     }
     StarPath(cr, c, c, c * 0.95, c * 0.12, 4, kPi / 4);
-    SetColour(cr, spec.variant == 0 ? Colour::Hex(0xD090FF, 0.7) : Colour{1, 1, 1, 0.85});
+    SetColour(cr, recipe.variant == 0 ? Colour::Hex(0xD090FF, 0.7) : Colour{1, 1, 1, 0.85});
     cairo_fill(cr);
 }
 
-void PaintCloud(cairo_t* cr, const ImageSpec& spec, Random& random, Canvas& canvas) {
-    const double c = spec.width / 2.0;
-    const int puffs = 7 + spec.variant;
-    const bool grey = spec.variant % 3 == 2;
+void PaintCloud(cairo_t* cr, const ImageRecipe& recipe, Random& random, Canvas& canvas) {
+    const double c = recipe.width / 2.0;
+    const int puffs = 7 + recipe.variant;
+    const bool grey = recipe.variant % 3 == 2;
     for (int i = 0; i < puffs; ++i) {
         const double a = random.Range(0, 2 * kPi);
         const double d = random.Range(0, c * 0.38);
@@ -282,8 +282,8 @@ void PaintCloud(cairo_t* cr, const ImageSpec& spec, Random& random, Canvas& canv
     canvas.Blur(6);
 }
 
-void PaintSnowflake(cairo_t* cr, const ImageSpec& spec) {
-    const double c = spec.width / 2.0;
+void PaintSnowflake(cairo_t* cr, const ImageRecipe& recipe) {
+    const double c = recipe.width / 2.0;
     GlowOrb(cr, c, c, c * 0.6, Colour::Hex(0xC8E8FF, 0.7), 0.3);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int i = 0; i < 6; ++i) {
@@ -313,9 +313,9 @@ void MaplePath(cairo_t* cr, double c, double r) {
     cairo_close_path(cr);
 }
 
-void PaintLeaf(cairo_t* cr, const ImageSpec& spec) {
-    const double c = spec.width / 2.0;
-    switch (spec.variant) {
+void PaintLeaf(cairo_t* cr, const ImageRecipe& recipe) {
+    const double c = recipe.width / 2.0;
+    switch (recipe.variant) {
         case 'r': {
             const Colour red = Colour::Hex(0xE8402A);
             MaplePath(cr, c, c * 0.92);
@@ -327,7 +327,7 @@ void PaintLeaf(cairo_t* cr, const ImageSpec& spec) {
             cairo_set_line_width(cr, 0.8);
             cairo_stroke(cr);
             cairo_move_to(cr, c, c);
-            cairo_line_to(cr, c, spec.height - 1);
+            cairo_line_to(cr, c, recipe.height - 1);
             cairo_stroke(cr);
             break;
         }
@@ -339,7 +339,7 @@ void PaintLeaf(cairo_t* cr, const ImageSpec& spec) {
                            c - c * 0.35);
             cairo_close_path(cr);
             FillWith(cr,
-                     LinearPattern(0, 0, 0, spec.height,
+                     LinearPattern(0, 0, 0, recipe.height,
                                    {{0, gold.Lighter(0.3)}, {1, gold.Darker(0.25)}}),
                      true);
             SetColour(cr, gold.Darker(0.5));
@@ -350,9 +350,9 @@ void PaintLeaf(cairo_t* cr, const ImageSpec& spec) {
         default: {
             const Colour green = Colour::Hex(0x58B040);
             cairo_save(cr);
-            cairo_translate(cr, 2, spec.height - 2);
+            cairo_translate(cr, 2, recipe.height - 2);
             cairo_rotate(cr, -kPi / 4);
-            LeafPath(cr, spec.width * 1.25, c * 0.5);
+            LeafPath(cr, recipe.width * 1.25, c * 0.5);
             FillWith(cr,
                      LinearPattern(0, -5, 0, 5, {{0, green.Lighter(0.3)}, {1, green.Darker(0.3)}}),
                      true);
@@ -365,19 +365,19 @@ void PaintLeaf(cairo_t* cr, const ImageSpec& spec) {
     }
 }
 
-void PaintFeather(cairo_t* cr, const ImageSpec& spec) {
+void PaintFeather(cairo_t* cr, const ImageRecipe& recipe) {
     cairo_save(cr);
-    cairo_translate(cr, 3, spec.height - 3);
+    cairo_translate(cr, 3, recipe.height - 3);
     cairo_rotate(cr, -kPi / 4);
-    Feather(cr, spec.width * 1.2, 5,
-            spec.variant == 0 ? Colour::Hex(0xF0F4FF) : Colour::Hex(0xA0A8B8));
+    Feather(cr, recipe.width * 1.2, 5,
+            recipe.variant == 0 ? Colour::Hex(0xF0F4FF) : Colour::Hex(0xA0A8B8));
     cairo_restore(cr);
 }
 
-void PaintBombFrame(cairo_t* cr, const ImageSpec& spec) {
-    const Colour colour = NamedColour(spec.variant);
-    const double c = spec.width / 2.0;
-    const double phase = spec.variant2 * kPi / 8;
+void PaintBombFrame(cairo_t* cr, const ImageRecipe& recipe) {
+    const Colour colour = NamedColour(recipe.variant);
+    const double c = recipe.width / 2.0;
+    const double phase = recipe.variant2 * kPi / 8;
     cairo_arc(cr, c, c, c, 0, 2 * kPi);
     FillWith(cr, RadialPattern(c, c, c,
                                {{0, colour.WithAlpha(0.5)},
@@ -388,20 +388,20 @@ void PaintBombFrame(cairo_t* cr, const ImageSpec& spec) {
         cairo_save(cr);
         cairo_translate(cr, c, c);
         cairo_rotate(cr, phase + i * kPi / 4);
-        LeafPath(cr, c * (0.85 + 0.1 * ((i + spec.variant2) % 2)), c * 0.16);
+        LeafPath(cr, c * (0.85 + 0.1 * ((i + recipe.variant2) % 2)), c * 0.16);
         FillWith(cr, LinearPattern(
                          0, 0, c, 0,
                          {{0, kWhite}, {0.5, colour.Lighter(0.35)}, {1, colour.WithAlpha(0)}}));
         cairo_restore(cr);
     }
-    cairo_arc(cr, c, c, c * (0.55 + 0.05 * spec.variant2), 0, 2 * kPi);
+    cairo_arc(cr, c, c, c * (0.55 + 0.05 * recipe.variant2), 0, 2 * kPi);
     GlowStroke(cr, colour, 8);
     GlowOrb(cr, c, c, c * 0.3, colour, 0.4);
 }
 
-void PaintFan(cairo_t* cr, const ImageSpec& spec) {
-    const double cx = spec.width / 2.0, cy = spec.height - 8;
-    const double r = spec.height - 14;
+void PaintFan(cairo_t* cr, const ImageRecipe& recipe) {
+    const double cx = recipe.width / 2.0, cy = recipe.height - 8;
+    const double r = recipe.height - 14;
     const int ribs = 12;
     for (int i = 0; i < ribs; ++i) {
         const double a0 = kPi + i * kPi / ribs, a1 = a0 + kPi / ribs;
@@ -441,11 +441,11 @@ void PaintLightSheet(cairo_t* cr) {
     });
 }
 
-void PaintSpark(cairo_t* cr, const ImageSpec& spec) {
-    const Colour colour = NamedColour(spec.variant);
-    const double c = spec.width / 2.0;
+void PaintSpark(cairo_t* cr, const ImageRecipe& recipe) {
+    const Colour colour = NamedColour(recipe.variant);
+    const double c = recipe.width / 2.0;
     cairo_translate(cr, c, c);
-    switch (spec.variant2) {
+    switch (recipe.variant2) {
         case 0:
             GlowOrb(cr, 0, 0, c * 0.6, colour, 0.3);
             StarPath(cr, 0, 0, c, c * 0.25, 5, 0);
@@ -465,57 +465,57 @@ void PaintSpark(cairo_t* cr, const ImageSpec& spec) {
 
 }  // namespace
 
-void PaintEffect(Canvas& canvas, const ImageSpec& spec, Random& random) {
+void PaintEffect(Canvas& canvas, const ImageRecipe& recipe, Random& random) {
     cairo_t* cr = canvas.Cr();
-    switch (spec.art) {
+    switch (recipe.art) {
         case Art::SparkSheet:
-            PaintSparkSheet(cr, spec);
+            PaintSparkSheet(cr, recipe);
             break;
         case Art::ExplosionSheet:
-            PaintExplosionSheet(cr, spec, random);
+            PaintExplosionSheet(cr, recipe, random);
             break;
         case Art::SmokeSheet:
-            PaintSmokeSheet(cr, spec, random);
+            PaintSmokeSheet(cr, recipe, random);
             break;
         case Art::Ring:
-            PaintRing(cr, spec);
+            PaintRing(cr, recipe);
             break;
         case Art::WingBurst:
-            PaintWingBurst(cr, spec);
+            PaintWingBurst(cr, recipe);
             break;
         case Art::EyeSigil:
-            PaintEyeSigil(cr, spec);
+            PaintEyeSigil(cr, recipe);
             break;
         case Art::MagicCircle:
-            PaintMagicCircle(cr, spec);
+            PaintMagicCircle(cr, recipe);
             break;
         case Art::ChargeGlow:
-            PaintChargeGlow(cr, spec);
+            PaintChargeGlow(cr, recipe);
             break;
         case Art::Cloud:
-            PaintCloud(cr, spec, random, canvas);
+            PaintCloud(cr, recipe, random, canvas);
             break;
         case Art::Snowflake:
-            PaintSnowflake(cr, spec);
+            PaintSnowflake(cr, recipe);
             break;
         case Art::Leaf:
-            PaintLeaf(cr, spec);
+            PaintLeaf(cr, recipe);
             break;
         case Art::Feather:
-            PaintFeather(cr, spec);
+            PaintFeather(cr, recipe);
             break;
         case Art::BombFrame:
-            PaintBombFrame(cr, spec);
+            PaintBombFrame(cr, recipe);
             break;
         case Art::Fan:
-            PaintFan(cr, spec);
+            PaintFan(cr, recipe);
             break;
         case Art::LightSheet:
             PaintLightSheet(cr);
             break;
         case Art::Spark:
         default:
-            PaintSpark(cr, spec);
+            PaintSpark(cr, recipe);
             break;
     }
 }

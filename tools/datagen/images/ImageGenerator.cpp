@@ -11,21 +11,21 @@ namespace imagegen {
 
 std::vector<ImageInfo> ListImages() {
     std::vector<ImageInfo> list;
-    for (const ImageSpec& spec : ImageTable()) {
-        list.push_back({spec.path, spec.width, spec.height, spec.note});
+    for (const ImageRecipe& recipe : ImageTable()) {
+        list.push_back({recipe.path, recipe.width, recipe.height, recipe.note});
     }
     return list;
 }
 
 bool GenerateImages(const std::string& bitmapFolder, std::uint32_t seed,
                     const std::vector<std::string>& only, std::string* error) {
-    for (const ImageSpec& spec : ImageTable()) {
-        if (!only.empty() && std::find(only.begin(), only.end(), spec.path) == only.end()) {
+    for (const ImageRecipe& recipe : ImageTable()) {
+        if (!only.empty() && std::find(only.begin(), only.end(), recipe.path) == only.end()) {
             continue;
         }
-        const Canvas canvas = DrawImage(spec, seed);
-        const std::string path = bitmapFolder + "/" + spec.path;
-        if (!WriteFileBytes(path, EncodeImage(canvas, spec.format))) {
+        const Canvas canvas = DrawImage(recipe, seed);
+        const std::string path = bitmapFolder + "/" + recipe.path;
+        if (!WriteFileBytes(path, EncodeImage(canvas, recipe.format))) {
             if (error != nullptr) {
                 *error = path;
             }
@@ -37,14 +37,14 @@ bool GenerateImages(const std::string& bitmapFolder, std::uint32_t seed,
 
 bool WritePreviews(const std::string& folder, std::uint32_t seed,
                    const std::vector<std::string>& only, std::string* error) {
-    for (const ImageSpec& spec : ImageTable()) {
-        if (!only.empty() && std::find(only.begin(), only.end(), spec.path) == only.end()) {
+    for (const ImageRecipe& recipe : ImageTable()) {
+        if (!only.empty() && std::find(only.begin(), only.end(), recipe.path) == only.end()) {
             continue;
         }
-        std::string name = spec.path;
+        std::string name = recipe.path;
         std::replace(name.begin(), name.end(), '/', '_');
         const std::string path = folder + "/" + name + ".png";
-        if (!DrawImage(spec, seed).SavePng(path)) {
+        if (!DrawImage(recipe, seed).SavePng(path)) {
             if (error != nullptr) {
                 *error = path;
             }

@@ -17,18 +17,18 @@ class TableBuilder {
   public:
     void Add(std::string path, int w, int h, FileFormat format, Art art, int variant = 0,
              int variant2 = 0, std::string note = {}) {
-        specs_.push_back(
+        recipes_.push_back(
             {std::move(path), w, h, format, art, variant, variant2, {}, std::move(note)});
     }
     void Labels(std::string path, int w, int h, FileFormat format,
                 std::span<const LabelCell> labels, int accent, std::string note) {
-        specs_.push_back(
+        recipes_.push_back(
             {std::move(path), w, h, format, Art::LabelSheet, accent, 0, labels, std::move(note)});
     }
-    std::vector<ImageSpec> Take() { return std::move(specs_); }
+    std::vector<ImageRecipe> Take() { return std::move(recipes_); }
 
   private:
-    std::vector<ImageSpec> specs_;
+    std::vector<ImageRecipe> recipes_;
 };
 
 void AddPlayImages(TableBuilder& t) {
@@ -343,7 +343,7 @@ void AddBackgrounds(TableBuilder& t) {
     tile("stage/stf_3b.bmp", kOpaque, kBlossomPath, "staff roll floor: blossom path");
 }
 
-std::vector<ImageSpec> Build() {
+std::vector<ImageRecipe> Build() {
     TableBuilder t;
     AddPlayImages(t);
     AddBulletImages(t);
@@ -356,8 +356,8 @@ std::vector<ImageSpec> Build() {
 
 }  // namespace
 
-const std::vector<ImageSpec>& ImageTable() {
-    static const std::vector<ImageSpec> table = Build();
+const std::vector<ImageRecipe>& ImageTable() {
+    static const std::vector<ImageRecipe> table = Build();
     return table;
 }
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "tools/datagen/images/ImageSpec.h"
+#include "tools/datagen/images/ImageRecipe.h"
 
 namespace imagegen {
 
@@ -47,6 +47,6 @@ enum BackdropId {
     kMochiSky,
 };
 
-const std::vector<ImageSpec>& ImageTable();
+const std::vector<ImageRecipe>& ImageTable();
 
 }  // namespace imagegen

@@ -33,8 +33,8 @@ void Item(cairo_t* cr, double x, double y, double size, const Colour& colour, co
     DrawText(cr, text, TextBox{x, y, size, size}, t);
 }
 
-void PaintItems(cairo_t* cr, const ImageSpec& spec) {
-    if (spec.variant == 0) {
+void PaintItems(cairo_t* cr, const ImageRecipe& recipe) {
+    if (recipe.variant == 0) {
         Item(cr, 0, 0, 15, Colour::Hex(0xE83040), "P");
         Item(cr, 15, 0, 15, Colour::Hex(0x3868E8), "点");
         StarPath(cr, 37.5, 7.8, 6.5, 2.8, 5, 0);
@@ -204,9 +204,9 @@ void PaintDialogueBox(cairo_t* cr) {
     }
 }
 
-void PaintPanelBox(cairo_t* cr, const ImageSpec& spec, Random& random) {
-    const double w = spec.width, h = spec.height;
-    switch (spec.variant) {
+void PaintPanelBox(cairo_t* cr, const ImageRecipe& recipe, Random& random) {
+    const double w = recipe.width, h = recipe.height;
+    switch (recipe.variant) {
         case 0:
             cairo_rectangle(cr, 0, 0, w, h);
             FillWith(cr, LinearPattern(0, 0, 0, h,
@@ -240,8 +240,8 @@ void PaintPanelBox(cairo_t* cr, const ImageSpec& spec, Random& random) {
     }
 }
 
-void PaintCursor(cairo_t* cr, const ImageSpec& spec) {
-    if (spec.variant == 0) {
+void PaintCursor(cairo_t* cr, const ImageRecipe& recipe) {
+    if (recipe.variant == 0) {
         // A maple leaf that points at the entry.
         GlowOrb(cr, 16, 16, 15, Colour::Hex(0xFF8040, 0.6), 0.1);
         cairo_save(cr);
@@ -278,9 +278,9 @@ void PaintCursor(cairo_t* cr, const ImageSpec& spec) {
     }
 }
 
-void PaintMark(cairo_t* cr, const ImageSpec& spec) {
+void PaintMark(cairo_t* cr, const ImageRecipe& recipe) {
     const Colour red = Colour::Hex(0xE02838);
-    if (spec.variant == 0) {
+    if (recipe.variant == 0) {
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_move_to(cr, 12, 12);
         cairo_line_to(cr, 52, 52);
@@ -359,11 +359,11 @@ void PaintSpellBar(cairo_t* cr) {
 
 }  // namespace
 
-void PaintInterface(Canvas& canvas, const ImageSpec& spec, Random& random) {
+void PaintInterface(Canvas& canvas, const ImageRecipe& recipe, Random& random) {
     cairo_t* cr = canvas.Cr();
-    switch (spec.art) {
+    switch (recipe.art) {
         case Art::ItemSheet:
-            PaintItems(cr, spec);
+            PaintItems(cr, recipe);
             break;
         case Art::HudFrame:
             PaintHudFrame(cr, random);
@@ -378,13 +378,13 @@ void PaintInterface(Canvas& canvas, const ImageSpec& spec, Random& random) {
             PaintDialogueBox(cr);
             break;
         case Art::PanelBox:
-            PaintPanelBox(cr, spec, random);
+            PaintPanelBox(cr, recipe, random);
             break;
         case Art::Cursor:
-            PaintCursor(cr, spec);
+            PaintCursor(cr, recipe);
             break;
         case Art::Mark:
-            PaintMark(cr, spec);
+            PaintMark(cr, recipe);
             break;
         case Art::ScrollBand:
             PaintScrollBand(cr);
@@ -393,7 +393,7 @@ void PaintInterface(Canvas& canvas, const ImageSpec& spec, Random& random) {
             PaintSpellBar(cr);
             break;
         default:
-            PaintTitleArt(canvas, spec, random);
+            PaintTitleArt(canvas, recipe, random);
             break;
     }
 }

@@ -201,11 +201,11 @@ void Icon(cairo_t* cr, const LabelCell& cell) {
 
 }  // namespace
 
-void PaintLabels(Canvas& canvas, const ImageSpec& spec, Random& random) {
+void PaintLabels(Canvas& canvas, const ImageRecipe& recipe, Random& random) {
     (void)random;
     cairo_t* cr = canvas.Cr();
-    const Colour glow = NamedColour(spec.variant);
-    for (const LabelCell& cell : spec.labels) {
+    const Colour glow = NamedColour(recipe.variant);
+    for (const LabelCell& cell : recipe.labels) {
         cairo_save(cr);
         cairo_rectangle(cr, cell.x, cell.y, cell.w, cell.h);
         cairo_clip(cr);

@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "tools/datagen/images/ImageSpec.h"
+#include "tools/datagen/images/ImageRecipe.h"
 
 namespace imagegen {
 

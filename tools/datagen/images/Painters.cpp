@@ -2,8 +2,8 @@
 
 namespace imagegen {
 
-void PaintImage(Canvas& canvas, const ImageSpec& spec, Random& random) {
-    switch (spec.art) {
+void PaintImage(Canvas& canvas, const ImageRecipe& recipe, Random& random) {
+    switch (recipe.art) {
         case Art::BulletSheet:
         case Art::Orb:
         case Art::Star:
@@ -23,7 +23,7 @@ void PaintImage(Canvas& canvas, const ImageSpec& spec, Random& random) {
         case Art::WarningRing:
         case Art::GhostOrbSheet:
         case Art::Seal:
-            PaintBullet(canvas, spec, random);
+            PaintBullet(canvas, recipe, random);
             break;
         case Art::SparkSheet:
         case Art::ExplosionSheet:
@@ -41,7 +41,7 @@ void PaintImage(Canvas& canvas, const ImageSpec& spec, Random& random) {
         case Art::Fan:
         case Art::LightSheet:
         case Art::Spark:
-            PaintEffect(canvas, spec, random);
+            PaintEffect(canvas, recipe, random);
             break;
         case Art::ShipSheet:
         case Art::BossSheet:
@@ -57,7 +57,7 @@ void PaintImage(Canvas& canvas, const ImageSpec& spec, Random& random) {
         case Art::WispSheet:
         case Art::SpiritSphere:
         case Art::Platform:
-            PaintSprite(canvas, spec, random);
+            PaintSprite(canvas, recipe, random);
             break;
         case Art::DialoguePortrait:
         case Art::CutIn:
@@ -66,25 +66,25 @@ void PaintImage(Canvas& canvas, const ImageSpec& spec, Random& random) {
         case Art::TitlePicture:
         case Art::ChibiIcons:
         case Art::EndingPicture:
-            PaintPortrait(canvas, spec, random);
+            PaintPortrait(canvas, recipe, random);
             break;
         case Art::FloorTile:
         case Art::Backdrop:
-            PaintBackground(canvas, spec, random);
+            PaintBackground(canvas, recipe, random);
             break;
         case Art::LabelSheet:
-            PaintLabels(canvas, spec, random);
+            PaintLabels(canvas, recipe, random);
             break;
         default:
-            PaintInterface(canvas, spec, random);
+            PaintInterface(canvas, recipe, random);
             break;
     }
 }
 
-Canvas DrawImage(const ImageSpec& spec, std::uint32_t seed) {
-    Canvas canvas(spec.width, spec.height);
-    Random random = Random::ForFile(seed, spec.path);
-    PaintImage(canvas, spec, random);
+Canvas DrawImage(const ImageRecipe& recipe, std::uint32_t seed) {
+    Canvas canvas(recipe.width, recipe.height);
+    Random random = Random::ForFile(seed, recipe.path);
+    PaintImage(canvas, recipe, random);
     return canvas;
 }
 

@@ -5,22 +5,22 @@
 #include <cstdint>
 
 #include "tools/datagen/images/Canvas.h"
-#include "tools/datagen/images/ImageSpec.h"
+#include "tools/datagen/images/ImageRecipe.h"
 #include "tools/datagen/images/Random.h"
 
 namespace imagegen {
 
-void PaintBullet(Canvas& canvas, const ImageSpec& spec, Random& random);
-void PaintEffect(Canvas& canvas, const ImageSpec& spec, Random& random);
-void PaintSprite(Canvas& canvas, const ImageSpec& spec, Random& random);
-void PaintPortrait(Canvas& canvas, const ImageSpec& spec, Random& random);
-void PaintBackground(Canvas& canvas, const ImageSpec& spec, Random& random);
-void PaintInterface(Canvas& canvas, const ImageSpec& spec, Random& random);
-void PaintLabels(Canvas& canvas, const ImageSpec& spec, Random& random);
+void PaintBullet(Canvas& canvas, const ImageRecipe& recipe, Random& random);
+void PaintEffect(Canvas& canvas, const ImageRecipe& recipe, Random& random);
+void PaintSprite(Canvas& canvas, const ImageRecipe& recipe, Random& random);
+void PaintPortrait(Canvas& canvas, const ImageRecipe& recipe, Random& random);
+void PaintBackground(Canvas& canvas, const ImageRecipe& recipe, Random& random);
+void PaintInterface(Canvas& canvas, const ImageRecipe& recipe, Random& random);
+void PaintLabels(Canvas& canvas, const ImageRecipe& recipe, Random& random);
 
 // Draws any recipe by handing it to its family.
-void PaintImage(Canvas& canvas, const ImageSpec& spec, Random& random);
+void PaintImage(Canvas& canvas, const ImageRecipe& recipe, Random& random);
 // The finished picture of one file.
-Canvas DrawImage(const ImageSpec& spec, std::uint32_t seed);
+Canvas DrawImage(const ImageRecipe& recipe, std::uint32_t seed);
 
 }  // namespace imagegen

@@ -16,10 +16,10 @@ namespace {
 void DrawBust(cairo_t* cr, int id, Expression expression, double x, double y, double unit) {
     cairo_save(cr);
     if (id == kOmochi) {
-        DrawMochi(cr, x, y + unit * 0.9, unit * 1.9, CastStyle(id).hair,
-                  expression == Expression::Happy ? 0.3 : 0, 0);
-        // Crown above the body.
-        const double top = y + unit * 0.9 + unit * 1.9 * 0.82 - unit * 1.9 * 0.82 * 1.45;
+        // The body, then a crown on top of it.
+        const double top = DrawMochi(cr, x, y + unit * 0.9, unit * 1.6, CastStyle(id).hair,
+                                     expression == Expression::Happy ? 0.3 : 0, 0) +
+                           unit * 0.2;
         cairo_new_path(cr);
         cairo_move_to(cr, x - unit * 0.8, top + unit * 0.3);
         cairo_line_to(cr, x - unit * 0.9, top - unit * 0.5);
@@ -56,22 +56,22 @@ void FadeBottom(Canvas& canvas, double from) {
     canvas.WritePixels(pixels);
 }
 
-void PaintDialogue(Canvas& canvas, const ImageSpec& spec) {
-    const double unit = spec.width / 3.9;
-    DrawBust(canvas.Cr(), spec.variant, static_cast<Expression>(spec.variant2), spec.width / 2.0,
+void PaintDialogue(Canvas& canvas, const ImageRecipe& recipe) {
+    const double unit = recipe.width / 3.9;
+    DrawBust(canvas.Cr(), recipe.variant, static_cast<Expression>(recipe.variant2), recipe.width / 2.0,
              unit * 1.6, unit);
 }
 
-void PaintCutIn(Canvas& canvas, const ImageSpec& spec) {
+void PaintCutIn(Canvas& canvas, const ImageRecipe& recipe) {
     cairo_t* cr = canvas.Cr();
-    const FigureStyle& style = CastStyle(spec.variant);
-    const double cx = spec.width / 2.0;
-    cairo_arc(cr, cx, spec.height * 0.4, spec.width * 0.55, 0, 2 * kPi);
+    const FigureStyle& style = CastStyle(recipe.variant);
+    const double cx = recipe.width / 2.0;
+    cairo_arc(cr, cx, recipe.height * 0.4, recipe.width * 0.55, 0, 2 * kPi);
     FillWith(cr,
-             RadialPattern(cx, spec.height * 0.4, spec.width * 0.55,
+             RadialPattern(cx, recipe.height * 0.4, recipe.width * 0.55,
                            {{0, style.accent.WithAlpha(0.55)}, {1, style.accent.WithAlpha(0)}}));
-    const double unit = spec.width / 3.6;
-    DrawBust(cr, spec.variant, Expression::Angry, cx, unit * 1.55, unit);
+    const double unit = recipe.width / 3.6;
+    DrawBust(cr, recipe.variant, Expression::Angry, cx, unit * 1.55, unit);
     FadeBottom(canvas, 0.72);
 }
 
@@ -86,10 +86,10 @@ void CardFrame(cairo_t* cr, double w, double h, const Colour& colour) {
     cairo_stroke(cr);
 }
 
-void PaintSelectCard(Canvas& canvas, const ImageSpec& spec, Random& random) {
+void PaintSelectCard(Canvas& canvas, const ImageRecipe& recipe, Random& random) {
     cairo_t* cr = canvas.Cr();
-    const FigureStyle& style = CastStyle(spec.variant);
-    const double w = spec.width, h = spec.height;
+    const FigureStyle& style = CastStyle(recipe.variant);
+    const double w = recipe.width, h = recipe.height;
     DrawSky(cr, w, h, style.dress.Darker(0.55), style.dress.Darker(0.15));
     // Diagonal light bands and falling leaves or flakes.
     for (int i = -4; i < 8; ++i) {
@@ -103,23 +103,23 @@ void PaintSelectCard(Canvas& canvas, const ImageSpec& spec, Random& random) {
     cairo_fill(cr);
     DrawPetals(cr, random, w, h, 26, style.accent.Lighter(0.3));
     const double unit = w / 3.3;
-    DrawBust(cr, spec.variant, Expression::Happy, w * 0.43, unit * 1.7, unit);
+    DrawBust(cr, recipe.variant, Expression::Happy, w * 0.43, unit * 1.7, unit);
     cairo_rectangle(cr, 0, h * 0.8, w, h * 0.2);
     FillWith(cr, LinearPattern(0, h * 0.8, 0, h,
                                {{0, Colour::Hex(0x000000, 0)}, {1, Colour::Hex(0x000000, 0.6)}}));
     CardFrame(cr, w, h, style.dress);
 }
 
-void PaintResult(Canvas& canvas, const ImageSpec& spec, Random& random) {
+void PaintResult(Canvas& canvas, const ImageRecipe& recipe, Random& random) {
     cairo_t* cr = canvas.Cr();
-    const FigureStyle& style = CastStyle(spec.variant);
+    const FigureStyle& style = CastStyle(recipe.variant);
     DrawSky(cr, 640, 480, palette::kNightIndigo.Darker(0.3), style.dress.Darker(0.6));
     DrawStars(cr, random, 640, 300, 90);
     DrawRidge(cr, random, 640, 470, 120, palette::kNightIndigo.Mix(style.dress, 0.2).Darker(0.2),
               0.25);
     DrawSnowfall(cr, random, 640, 480, 80);
     const double unit = 80;
-    DrawBust(cr, spec.variant, Expression::Happy, 480, 170, unit);
+    DrawBust(cr, recipe.variant, Expression::Happy, 480, 170, unit);
     // The panel the results are written on.
     RoundedRect(cr, 5, 0, 320, 365, 12);
     FillWith(cr,
@@ -171,10 +171,10 @@ void PaintChibiIcons(cairo_t* cr) {
     }
 }
 
-void PaintEnding(Canvas& canvas, const ImageSpec& spec, Random& random) {
+void PaintEnding(Canvas& canvas, const ImageRecipe& recipe, Random& random) {
     cairo_t* cr = canvas.Cr();
-    const int character = spec.variant % 8;
-    const bool cleared = spec.variant < 8;
+    const int character = recipe.variant % 8;
+    const bool cleared = recipe.variant < 8;
     const int players[] = {kMidori, kAkane, kShion, kYuu};
     if (cleared) {
         DrawSky(cr, 640, 480, Colour::Hex(0x7FB8F0), Colour::Hex(0xFCE8D8));
@@ -205,19 +205,19 @@ void PaintEnding(Canvas& canvas, const ImageSpec& spec, Random& random) {
 
 }  // namespace
 
-void PaintPortrait(Canvas& canvas, const ImageSpec& spec, Random& random) {
-    switch (spec.art) {
+void PaintPortrait(Canvas& canvas, const ImageRecipe& recipe, Random& random) {
+    switch (recipe.art) {
         case Art::DialoguePortrait:
-            PaintDialogue(canvas, spec);
+            PaintDialogue(canvas, recipe);
             break;
         case Art::CutIn:
-            PaintCutIn(canvas, spec);
+            PaintCutIn(canvas, recipe);
             break;
         case Art::SelectCard:
-            PaintSelectCard(canvas, spec, random);
+            PaintSelectCard(canvas, recipe, random);
             break;
         case Art::ResultPicture:
-            PaintResult(canvas, spec, random);
+            PaintResult(canvas, recipe, random);
             break;
         case Art::TitlePicture:
             PaintTitlePicture(canvas, random);
@@ -227,7 +227,7 @@ void PaintPortrait(Canvas& canvas, const ImageSpec& spec, Random& random) {
             break;
         case Art::EndingPicture:
         default:
-            PaintEnding(canvas, spec, random);
+            PaintEnding(canvas, recipe, random);
             break;
     }
 }

@@ -71,13 +71,13 @@ void PaintFigureSheet(cairo_t* cr, const FigureStyle& style, int columns, int ro
     }
 }
 
-void PaintShipSheet(cairo_t* cr, const ImageSpec& spec) {
-    PaintFigureSheet(cr, CastStyle(spec.variant), kFramesPerCycle, 3, 64, 64, true, 0.82, nullptr);
+void PaintShipSheet(cairo_t* cr, const ImageRecipe& recipe) {
+    PaintFigureSheet(cr, CastStyle(recipe.variant), kFramesPerCycle, 3, 64, 64, true, 0.82, nullptr);
 }
 
-void PaintBossSheet(cairo_t* cr, const ImageSpec& spec) {
-    const FigureStyle& style = CastStyle(spec.variant);
-    switch (spec.variant) {
+void PaintBossSheet(cairo_t* cr, const ImageRecipe& recipe) {
+    const FigureStyle& style = CastStyle(recipe.variant);
+    switch (recipe.variant) {
         case kKagura: {
             // Rows by the boss's own row number: idle, moving, casting, final form.
             static constexpr int kRows[] = {0, 1, 3, 4};
@@ -93,8 +93,8 @@ void PaintBossSheet(cairo_t* cr, const ImageSpec& spec) {
     }
 }
 
-void PaintAfterImages(Canvas& canvas, const ImageSpec& spec) {
-    PaintBossSheet(canvas.Cr(), spec);
+void PaintAfterImages(Canvas& canvas, const ImageRecipe& recipe) {
+    PaintBossSheet(canvas.Cr(), recipe);
     // A pale, see-through copy of every frame, drawn additively by the game.
     std::vector<Pixel> pixels = canvas.ReadPixels();
     for (Pixel& p : pixels) {
@@ -105,13 +105,13 @@ void PaintAfterImages(Canvas& canvas, const ImageSpec& spec) {
     canvas.WritePixels(pixels);
 }
 
-void PaintSubBossSheet(cairo_t* cr, const ImageSpec& spec) {
+void PaintSubBossSheet(cairo_t* cr, const ImageRecipe& recipe) {
     static constexpr int kRows[] = {0, 1, 2};
-    PaintFigureSheet(cr, CastStyle(spec.variant), 3, 3, 55, 60, false, 0.9, kRows);
+    PaintFigureSheet(cr, CastStyle(recipe.variant), 3, 3, 55, 60, false, 0.9, kRows);
 }
 
-void PaintFairySheet(cairo_t* cr, const ImageSpec& spec) {
-    switch (spec.variant) {
+void PaintFairySheet(cairo_t* cr, const ImageRecipe& recipe) {
+    switch (recipe.variant) {
         case kSmallFairies: {
             const int fairies[] = {kLeafFairy, kMapleFairy, kSnowFairy, kMistFairy};
             for (int row = 0; row < 4; ++row) {
@@ -136,7 +136,7 @@ void PaintFairySheet(cairo_t* cr, const ImageSpec& spec) {
         case kTwinLeft:
         case kTwinRight: {
             // Rows: arriving, firing, crossing the field, firing again.
-            const bool left = spec.variant == kTwinLeft;
+            const bool left = recipe.variant == kTwinLeft;
             const int rows[] = {0, 3, left ? 2 : 1, 4};
             const FigureStyle& style = CastStyle(left ? kUkon : kSakon);
             for (int row = 0; row < 4; ++row) {
@@ -156,23 +156,23 @@ void PaintFairySheet(cairo_t* cr, const ImageSpec& spec) {
 
 }  // namespace
 
-void PaintSprite(Canvas& canvas, const ImageSpec& spec, Random& random) {
+void PaintSprite(Canvas& canvas, const ImageRecipe& recipe, Random& random) {
     cairo_t* cr = canvas.Cr();
-    switch (spec.art) {
+    switch (recipe.art) {
         case Art::ShipSheet:
-            PaintShipSheet(cr, spec);
+            PaintShipSheet(cr, recipe);
             break;
         case Art::BossSheet:
-            PaintBossSheet(cr, spec);
+            PaintBossSheet(cr, recipe);
             break;
         case Art::AfterImageSheet:
-            PaintAfterImages(canvas, spec);
+            PaintAfterImages(canvas, recipe);
             break;
         case Art::SubBossSheet:
-            PaintSubBossSheet(cr, spec);
+            PaintSubBossSheet(cr, recipe);
             break;
         case Art::FairySheet:
-            PaintFairySheet(cr, spec);
+            PaintFairySheet(cr, recipe);
             break;
         case Art::MochiBossSheet:
             PaintMochiKing(cr);
@@ -181,22 +181,22 @@ void PaintSprite(Canvas& canvas, const ImageSpec& spec, Random& random) {
             PaintMochiSheet(cr);
             break;
         case Art::TurretSheet:
-            PaintTurretSheet(cr, spec.variant);
+            PaintTurretSheet(cr, recipe.variant);
             break;
         case Art::BossWings:
-            PaintBossWings(cr, spec);
+            PaintBossWings(cr, recipe);
             break;
         case Art::CrowSheet:
             PaintCrowSheet(cr);
             break;
         case Art::Spinner:
-            PaintSpinner(cr, NamedColour(spec.variant));
+            PaintSpinner(cr, NamedColour(recipe.variant));
             break;
         case Art::WispSheet:
-            PaintWispSheet(cr, NamedColour(spec.variant));
+            PaintWispSheet(cr, NamedColour(recipe.variant));
             break;
         case Art::SpiritSphere:
-            PaintSpiritSphere(cr, NamedColour(spec.variant));
+            PaintSpiritSphere(cr, NamedColour(recipe.variant));
             break;
         case Art::Platform:
         default:

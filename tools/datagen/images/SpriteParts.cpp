@@ -56,9 +56,9 @@ constexpr FigureStyle kBlueDoll = {"doll2",
 
 }  // namespace
 
-void DrawMochi(cairo_t* cr, double cx, double cy, double r, const Colour& body, double squash,
-               int accessory) {
-    const double rx = r * (1 + 0.15 * squash), ry = r * (0.82 - 0.15 * squash);
+double DrawMochi(cairo_t* cr, double cx, double cy, double r, const Colour& body, double squash,
+                 int accessory) {
+    const double rx = r * (0.92 + 0.15 * squash), ry = r * (0.95 - 0.15 * squash);
     const double base = cy + r * 0.82;
     // Shadow, body, shine.
     EllipsePath(cr, cx, base, rx * 0.9, r * 0.14);
@@ -139,6 +139,7 @@ void DrawMochi(cairo_t* cr, double cx, double cy, double r, const Colour& body, 
         default:
             break;
     }
+    return top;
 }
 
 void PaintMochiSheet(cairo_t* cr) {
@@ -171,8 +172,7 @@ void PaintMochiKing(cairo_t* cr) {
         cairo_curve_to(cr, cx + 44, 84, cx + 46, 60, cx + 30, 40);
         cairo_close_path(cr);
         Outlined(cr, Colour::Hex(0xC02838), Colour::Hex(0x501018), 1.5);
-        DrawMochi(cr, cx, 50, 36, Colour::Hex(0xFFF8F0), squash[column], 0);
-        const double top = 50 + 36 * 0.82 - 36 * (0.82 - 0.15 * squash[column]) * 1.45;
+        const double top = DrawMochi(cr, cx, 50, 36, Colour::Hex(0xFFF8F0), squash[column], 0) + 4;
         cairo_new_path(cr);
         cairo_move_to(cr, cx - 16, top + 6);
         cairo_line_to(cr, cx - 18, top - 10);
@@ -251,17 +251,17 @@ void PaintTurretSheet(cairo_t* cr, int cell) {
     }
 }
 
-void PaintBossWings(cairo_t* cr, const ImageSpec& spec) {
-    const double cx = spec.width / 2.0, cy = spec.height * 0.45;
-    const bool crystal = spec.variant == kKagura;
-    const Colour colour = CastStyle(spec.variant).wingColour.WithAlpha(1);
+void PaintBossWings(cairo_t* cr, const ImageRecipe& recipe) {
+    const double cx = recipe.width / 2.0, cy = recipe.height * 0.45;
+    const bool crystal = recipe.variant == kKagura;
+    const Colour colour = CastStyle(recipe.variant).wingColour.WithAlpha(1);
     for (int side : {-1, 1}) {
         for (int i = 0; i < 6; ++i) {
             cairo_save(cr);
             cairo_translate(cr, cx + side * 10, cy);
             cairo_scale(cr, side, 1);
             cairo_rotate(cr, -0.85 + i * 0.3);
-            const double len = spec.width * (0.47 - 0.035 * std::abs(i - 2));
+            const double len = recipe.width * (0.47 - 0.035 * std::abs(i - 2));
             cairo_new_path(cr);
             if (crystal) {
                 cairo_move_to(cr, 0, 0);
@@ -283,7 +283,7 @@ void PaintBossWings(cairo_t* cr, const ImageSpec& spec) {
             cairo_restore(cr);
         }
     }
-    GlowOrb(cr, cx, cy, spec.height * 0.2, colour.WithAlpha(0.6), 0.2);
+    GlowOrb(cr, cx, cy, recipe.height * 0.2, colour.WithAlpha(0.6), 0.2);
 }
 
 void PaintCrowSheet(cairo_t* cr) {

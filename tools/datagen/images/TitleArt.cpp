@@ -33,13 +33,13 @@ constexpr const char* kLogoCharacters[] = {"全", "天", "風", "花"};
 constexpr Colour kLogoGlows[] = {Colour::Hex(0x60B0FF), Colour::Hex(0x9A70FF),
                                  Colour::Hex(0x60D890), Colour::Hex(0xFF7090)};
 
-void PaintLogoPiece(Canvas& canvas, const ImageSpec& spec) {
+void PaintLogoPiece(Canvas& canvas, const ImageRecipe& recipe) {
     cairo_t* cr = canvas.Cr();
-    const bool shadow = spec.variant2 == 1;
-    const double w = spec.width, h = spec.height;
+    const bool shadow = recipe.variant2 == 1;
+    const double w = recipe.width, h = recipe.height;
     TextStyle t;
     t.family = kMincho;
-    if (spec.variant == 5) {
+    if (recipe.variant == 5) {
         t.size = 44;
         t.letterSpacing = 4;
     } else {
@@ -51,13 +51,13 @@ void PaintLogoPiece(Canvas& canvas, const ImageSpec& spec) {
         t.outlineWidth = 4;
     } else {
         t.fill = kWhite;
-        t.fillBottom = kLogoGlows[(spec.variant - 1) % 4].Lighter(0.5);
+        t.fillBottom = kLogoGlows[(recipe.variant - 1) % 4].Lighter(0.5);
         t.outline = kInk;
         t.outlineWidth = 3;
-        t.glow = kLogoGlows[(spec.variant - 1) % 4];
+        t.glow = kLogoGlows[(recipe.variant - 1) % 4];
         t.glowWidth = 6;
     }
-    if (spec.variant == 5) {
+    if (recipe.variant == 5) {
         DrawText(cr, "ZENTARI", TextBox{0, 4, w, h * 0.62}, t);
         TextStyle sub = t;
         sub.family = kGothic;
@@ -66,7 +66,7 @@ void PaintLogoPiece(Canvas& canvas, const ImageSpec& spec) {
         sub.glowWidth = shadow ? 0 : 3;
         DrawText(cr, "〜 風花全天録 〜", TextBox{0, h * 0.62, w, h * 0.34}, sub);
     } else {
-        DrawText(cr, kLogoCharacters[spec.variant - 1], TextBox{0, 0, w, h}, t);
+        DrawText(cr, kLogoCharacters[recipe.variant - 1], TextBox{0, 0, w, h}, t);
     }
     if (shadow) {
         canvas.Blur(4);
@@ -124,8 +124,8 @@ void AutumnToWinter(cairo_t* cr, Random& random) {
     DrawSnowfall(cr, random, 640, 480, 140);
 }
 
-void PaintTitleBackground(cairo_t* cr, const ImageSpec& spec, Random& random) {
-    switch (spec.variant) {
+void PaintTitleBackground(cairo_t* cr, const ImageRecipe& recipe, Random& random) {
+    switch (recipe.variant) {
         case 0:
             AutumnToWinter(cr, random);
             break;
@@ -165,14 +165,14 @@ void PaintTitleBackground(cairo_t* cr, const ImageSpec& spec, Random& random) {
     }
 }
 
-void PaintPanelLogo(Canvas& canvas, const ImageSpec& spec) {
+void PaintPanelLogo(Canvas& canvas, const ImageRecipe& recipe) {
     cairo_t* cr = canvas.Cr();
     TextStyle t;
     t.family = kMincho;
     t.fill = kWhite;
     t.outline = kInk;
     t.outlineWidth = 2.5;
-    if (spec.variant == 1) {
+    if (recipe.variant == 1) {
         // The emblem: a moon ring with a maple leaf and a snowflake.
         cairo_arc(cr, 115, 70, 58, 0, 2 * kPi);
         GlowStroke(cr, Colour::Hex(0x90B0FF), 5);
@@ -211,8 +211,8 @@ void PaintPanelLogo(Canvas& canvas, const ImageSpec& spec) {
     }
 }
 
-void PaintStageTitle(cairo_t* cr, const ImageSpec& spec) {
-    const StageName& stage = kStages[std::clamp(spec.variant, 0, 6)];
+void PaintStageTitle(cairo_t* cr, const ImageRecipe& recipe) {
+    const StageName& stage = kStages[std::clamp(recipe.variant, 0, 6)];
     TextStyle label;
     label.size = 11;
     label.bold = true;
@@ -241,24 +241,24 @@ void PaintStageTitle(cairo_t* cr, const ImageSpec& spec) {
 
 }  // namespace
 
-void PaintTitleArt(Canvas& canvas, const ImageSpec& spec, Random& random) {
+void PaintTitleArt(Canvas& canvas, const ImageRecipe& recipe, Random& random) {
     cairo_t* cr = canvas.Cr();
-    switch (spec.art) {
+    switch (recipe.art) {
         case Art::TitleLogoPiece:
-            PaintLogoPiece(canvas, spec);
+            PaintLogoPiece(canvas, recipe);
             break;
         case Art::TitleRing:
             PaintTitleRing(cr);
             break;
         case Art::TitleBackground:
-            PaintTitleBackground(cr, spec, random);
+            PaintTitleBackground(cr, recipe, random);
             break;
         case Art::PanelLogo:
-            PaintPanelLogo(canvas, spec);
+            PaintPanelLogo(canvas, recipe);
             break;
         case Art::StageTitle:
         default:
-            PaintStageTitle(cr, spec);
+            PaintStageTitle(cr, recipe);
             break;
     }
 }

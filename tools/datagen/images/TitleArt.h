@@ -3,11 +3,11 @@
 #pragma once
 
 #include "tools/datagen/images/Canvas.h"
-#include "tools/datagen/images/ImageSpec.h"
+#include "tools/datagen/images/ImageRecipe.h"
 #include "tools/datagen/images/Random.h"
 
 namespace imagegen {
 
-void PaintTitleArt(Canvas& canvas, const ImageSpec& spec, Random& random);
+void PaintTitleArt(Canvas& canvas, const ImageRecipe& recipe, Random& random);
 
 }  // namespace imagegen

@@ -1,0 +1,122 @@
+#include "boss/CBoss.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "play/CShooting.h"
+
+namespace {
+constexpr float kAnimationStep = 0.15f;
+constexpr float kDeclarePause = 1.5f;
+constexpr int kDeclaredSpeed = 100;
+constexpr float kPhaseChangePause = 1.0f;
+constexpr int kDeclarationFlightSpeed = 200;
+constexpr int kSePhaseChange = 14;
+
+int RowOf(const CBoss::PhaseTable& table, int wanted) {
+    return std::clamp(wanted, 0, table.rows - 1);
+}
+}  // namespace
+
+CBoss::CBoss(CShooting* sceneOwner, int sheet, const BossSpec& spec, int left, int top, int row)
+    : CEnemy(sceneOwner, sheet, spec.frameWidth, spec.frameHeight, left, top, spec.bodyRect,
+             kBossShotMargin, 0, RowOf(spec.table, row)),
+      phase(spec.firstPhase),
+      table(spec.table),
+      animationCells(spec.animationCells) {
+    life = spec.life;
+    maxLife = spec.life;
+    killScore = spec.killScore;
+    invincible = true;
+}
+
+void CBoss::Update(float frameDelta) {
+    if (pauseActive != 0) {
+        TickPause(frameDelta);
+    } else {
+        RunPhase(frameDelta);
+    }
+    FollowDecorations(frameDelta);
+    Animate(frameDelta);
+}
+
+void CBoss::RunPhase(float frameDelta) {
+    assert(phase >= 0 && phase < table.columns);
+    if (phase < 0 || phase >= table.columns) {
+        return;
+    }
+    const PhaseOp op = table.cells[patternRow * table.columns + phase];
+    (this->*op)(frameDelta);
+}
+
+void CBoss::Draw() {
+    DrawSheetCell(poseRow);
+    for (const std::unique_ptr<CBossOption>& option : options) {
+        option->Draw();
+    }
+}
+
+void CBoss::Animate(float frameDelta) {
+    animTimer += frameDelta;
+    if (animTimer >= kAnimationStep) {
+        animTimer = 0.0f;
+        animFrame = (animFrame + 1) % animationCells;
+    }
+}
+
+bool CBoss::Every(float& timer, float period, float frameDelta) {
+    timer += frameDelta;
+    if (timer < period) {
+        return false;
+    }
+    timer = 0.0f;
+    return true;
+}
+
+void CBoss::AddOption(int sheet, const CBossOption::Orbit& orbit) {
+    options.push_back(std::make_unique<CBossOption>(owner, sheet, static_cast<float>(CentreX()),
+                                                    static_cast<float>(CentreY()), orbit));
+}
+
+void CBoss::FollowDecorations(float frameDelta) {
+    for (const std::unique_ptr<CBossOption>& option : options) {
+        option->Follow(frameDelta, CentreX(), CentreY());
+    }
+}
+
+void CBoss::DeclareSpellCard(int card, int bonus) {
+    owner->StartSpellCard(card, bonus);
+    owner->SpellDeclareEffect(CentreX(), CentreY());
+    Pause(kDeclarePause, false);
+    speed = kDeclaredSpeed;
+}
+
+bool CBoss::FlyToDeclaration(float frameDelta, int px, int py, int card, int bonus) {
+    if (!MoveToPoint(frameDelta, px, py)) {
+        return false;
+    }
+    subState = 0;
+    subTimer = 0.0f;
+    DeclareSpellCard(card, bonus);
+    return true;
+}
+
+void CBoss::ChangePhase(const PhaseChange& change) {
+    owner->PlaySe(kSePhaseChange);
+    owner->ClearEnemyShots();
+    if (change.killEnemies) {
+        owner->KillAllEnemies();
+    }
+    if (change.dropItems) {
+        owner->DropPhaseItems(CentreX(), CentreY());
+    }
+    if (change.endsCard) {
+        owner->EndSpellCard(change.keepBackground);
+    }
+    ++phase;
+    owner->ReseedRandom(change.reseed);
+    subState = FlyingToDeclaration;
+    subTimer = 0.0f;
+    speed = kDeclarationFlightSpeed;
+    Pause(kPhaseChangePause, true);
+}

@@ -1,0 +1,93 @@
+// Base of every boss: an enemy kept in the play scene's boss slot instead of
+// its enemy list. Each frame it runs one phase operation of its class's table
+// (row: the game mode, column: `phase`) unless a pause holds it; then its
+// lights follow it and it animates. Phases move it with CEnemy's movement
+// operations and use the declaration and phase-change steps here.
+//
+// The play scene's side of the boss (creation by number, the boss cue, the
+// destroyed sequence, spell cards) lives in boss/Shooting*.cpp.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "boss/decoration/CBossOption.h"
+#include "enemy/CEnemy.h"
+
+class CBoss : public CEnemy {
+  public:
+    using PhaseOp = void (CBoss::*)(float frameDelta);
+    // A boss class's phase operations: `rows` rows of `columns`, row after row.
+    struct PhaseTable {
+        const PhaseOp* cells;
+        int rows;
+        int columns;
+    };
+    // What a boss class is built from.
+    struct BossSpec {
+        int frameWidth;
+        int frameHeight;
+        HitRect bodyRect;
+        int life;
+        int killScore;
+        int firstPhase;
+        int animationCells;
+        PhaseTable table;
+    };
+    enum SubState { FlyingToDeclaration = 2 };
+
+    // Sprite top-left at (left, top). `row` is the wanted table row; a row the
+    // table lacks (a two-row boss in the extra modes) falls back to its last.
+    CBoss(CShooting* owner, int image, const BossSpec& spec, int left, int top, int row);
+
+    // The pause, or else the phase; then the lights follow; then the animation.
+    void Update(float frameDelta) final;
+    // The sheet cell (animFrame, poseRow), then the lights.
+    void Draw() override;
+    // A step through the class's cells every 0.15 s.
+    void Animate(float frameDelta) override;
+
+    int Rows() const { return table.rows; }
+    int Columns() const { return table.columns; }
+
+    int phase;
+    std::vector<std::unique_ptr<CBossOption>> options;
+
+  protected:
+    // What one phase change of the spell-card bosses does besides its own resets.
+    struct PhaseChange {
+        bool killEnemies;
+        bool dropItems;
+        bool endsCard;
+        int keepBackground;
+        int reseed;
+    };
+
+    template <class Boss>
+    static constexpr PhaseOp Phase(void (Boss::*op)(float)) {
+        return static_cast<PhaseOp>(op);
+    }
+    // For the cells no transition reaches.
+    void NoPhase(float frameDelta) {}
+    // "Every `period` s" on `timer`: true (and the timer back to 0) once it has reached it.
+    static bool Every(float& timer, float period, float frameDelta);
+
+    // A light of `orbit` created at the boss centre.
+    void AddOption(int sheet, const CBossOption::Orbit& orbit);
+    // Moves the lights with the boss centre; bosses that carry theirs elsewhere override it.
+    virtual void FollowDecorations(float frameDelta);
+
+    // Declares card `card` worth `bonus`: the bar, the flash, 1.5 s of standing invincible.
+    void DeclareSpellCard(int card, int bonus);
+    // The flight of a new phase to its declaration point; declares on arrival (true then).
+    bool FlyToDeclaration(float frameDelta, int px, int py, int card, int bonus);
+    // The field cleared, the card ended, the next column, a reseed and a second of pause
+    // before the flight to the next declaration.
+    void ChangePhase(const PhaseChange& change);
+
+  private:
+    void RunPhase(float frameDelta);
+
+    PhaseTable table;
+    int animationCells;
+};

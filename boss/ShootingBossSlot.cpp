@@ -1,0 +1,69 @@
+// The play scene's boss slot: placing, updating, drawing and emptying it,
+// the boss's talk and the cue that starts the fight, and the field-wide
+// services bosses call.
+#include "app/CDxApp.h"
+#include "play/CShooting.h"
+#include "script/CText.h"
+
+void CShooting::PlaceBoss(CEnemy* newBoss) {
+    DeleteBoss();
+    boss = newBoss;
+}
+
+void CShooting::UpdateBoss() {
+    if (bossExploding) {
+        StepBossDeath();
+        return;
+    }
+    if (boss == nullptr) {
+        return;
+    }
+    const float frameDelta = FrameDelta();
+    boss->TickHitFlash(frameDelta);
+    boss->Update(frameDelta);
+}
+
+void CShooting::DrawBoss() {
+    if (boss != nullptr) {
+        boss->Draw();
+    }
+}
+
+void CShooting::DeleteBoss() {
+    delete boss;
+    boss = nullptr;
+    bossExploding = false;
+}
+
+void CShooting::StartBossTalk() {
+    if (text->Begin()) {
+        talking = 1;
+        return;
+    }
+    // With no lines left nothing would ever give the cue.
+    StartBossFight();
+}
+
+void CShooting::StartBossFight() {
+    PlayBossMusic();
+    // A passage after the boss's defeat may carry a cue too: a boss that is gone or falling stays
+    // so.
+    if (boss != nullptr && !bossExploding) {
+        boss->MakeVulnerable();
+        boss->lifeBarShown = 1;
+    }
+}
+
+void CShooting::ClearEnemyShots() {
+    for (ObjectList<CJikiShot>* list : {&enemyShots, &signalShots}) {
+        list->ForEach([this, list](CJikiShot* shot) {
+            SpawnShotVanish(static_cast<int>(shot->x), static_cast<int>(shot->y));
+            list->Remove(shot);
+        });
+    }
+    bulletEffects.Clear();
+}
+
+void CShooting::SignalTimedShots(int code) {
+    signalShots.ForEach([code](CJikiShot* shot) { shot->Signal(code); });
+}

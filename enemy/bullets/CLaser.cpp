@@ -1,0 +1,106 @@
+#include "enemy/bullets/CLaser.h"
+
+#include "platform/Platform.h"
+#include "play/CShooting.h"
+
+namespace {
+constexpr int kBeamImage = 1;
+constexpr int kOrbImage = 2;
+constexpr int kBeamWidth = 48;
+constexpr int kBeamHeight = 640;
+constexpr HitRect kHitRect{3, 3, 14, 14};
+constexpr int kChargingAlpha = 120;
+constexpr float kHitPeriod = 0.1f;
+constexpr float kOpenStep = 0.03f;
+constexpr int kOpenAlpha = 100;
+constexpr int kWidenAlpha = 35;
+constexpr int kHitObjects = 35;
+constexpr float kHitHalfWidth = 5.0f;
+constexpr float kBeamTopOffset = 20.0f;
+constexpr float kHitSpacing = 10.0f;
+constexpr float kBeamHalfWidth = 24.0f;
+constexpr float kOrbOffsetX = 31.0f;
+constexpr float kOrbOffsetY = 32.0f;
+}  // namespace
+
+CLaser::CLaser(CShooting* sceneOwner, int centreX, int centreY, float chargeTime, float holdTime,
+               int fadePerSecond)
+    : CJikiShot(sceneOwner, sceneOwner->bulletImages.Get(kBeamImage), kBeamWidth, kBeamHeight,
+                centreX, centreY, kHitRect),
+      orbImage(sceneOwner->bulletImages.Get(kOrbImage)),
+      hitTimer(kHitPeriod),
+      delay(chargeTime),
+      hold(holdTime),
+      fadeRate(fadePerSecond) {
+    alpha = kChargingAlpha;
+    persistent = 1;
+}
+
+void CLaser::Move(float frameDelta) {
+    // Only the opened beam hurts.
+    if (alpha > kChargingAlpha) {
+        hitTimer += frameDelta;
+        if (hitTimer > kHitPeriod) {
+            hitTimer = 0.0f;
+            LayHitColumn();
+        }
+    }
+    timer += frameDelta;
+    switch (state) {
+        case Charging:
+            if (timer >= delay) {
+                timer = 0.0f;
+                state = Opening;
+                ++frameX;
+            }
+            break;
+        case Opening:
+            if (timer >= kOpenStep) {
+                timer = 0.0f;
+                state = Widening;
+                ++frameX;
+                alpha += kOpenAlpha;
+            }
+            break;
+        case Widening:
+            if (timer >= kOpenStep) {
+                timer = 0.0f;
+                state = Holding;
+                ++frameX;
+                alpha += kWidenAlpha;
+            }
+            break;
+        case Holding:
+            if (timer >= hold) {
+                timer = 0.0f;
+                state = Fading;
+            }
+            break;
+        case Fading:
+            alpha = static_cast<int>(static_cast<float>(alpha) -
+                                     static_cast<float>(fadeRate) * frameDelta);
+            if (alpha <= 0) {
+                dead = true;
+            }
+            break;
+        default:
+            break;
+    }
+    CheckOut();
+}
+
+void CLaser::LayHitColumn() {
+    const int left = static_cast<int>(x - kHitHalfWidth);
+    for (int i = 0; i < kHitObjects; ++i) {
+        owner->CreateHitObject(
+            left, static_cast<int>(y - kBeamTopOffset + kHitSpacing * static_cast<float>(i)));
+    }
+}
+
+void CLaser::Draw() {
+    SetBlendMode(1, alpha);
+    DrawImageRect(static_cast<int>(x - kBeamHalfWidth), static_cast<int>(y - kBeamTopOffset),
+                  frameX * width, frameY * height, width, height, image, 1, 0);
+    DrawImage(static_cast<int>(x - kOrbOffsetX), static_cast<int>(y - kOrbOffsetY), orbImage, 1);
+    SetBlendMode(0, 100);
+}

@@ -1,0 +1,39 @@
+#include "enemy/kinds/CEnemy12.h"
+
+#include "platform/Platform.h"
+#include "play/CShooting.h"
+
+namespace {
+constexpr int kModeGain = 50;
+constexpr int kVolleyGain = 40;
+constexpr int kLayerDrop = 20;
+constexpr int kLayerDropPerVolley = 4;
+constexpr int kBaseSpeed = 100;
+// After the first volley the others follow this close.
+constexpr float kFollowInterval = 0.03f;
+constexpr int kShotColour = 0;
+constexpr int kShotSound = 5;
+constexpr int kDrawnCell = 50;
+}  // namespace
+
+void CEnemy12::Update(float frameDelta) {
+    MoveAlong(moveAngle, frameDelta);
+    if (shotCount < shotLimit && Every(timerA, shotInterval, frameDelta)) {
+        const float aim = Aim();
+        for (int i = 0; i <= patternRow; ++i) {
+            const int layerSpeed = kModeGain * patternRow + kVolleyGain * shotCount -
+                                   (kLayerDropPerVolley * shotCount + kLayerDrop) * i + kBaseSpeed;
+            owner->CreateMiddleShot(CentreX(), CentreY(), layerSpeed, aim, kShotColour);
+        }
+        owner->PlaySe(kShotSound);
+        ++shotCount;
+        shotInterval = kFollowInterval;
+    }
+    Animate(frameDelta);
+}
+
+void CEnemy12::Draw() {
+    SetBlendMode(1, alpha);
+    DrawOffsetCell(kDrawnCell, kDrawnCell);
+    SetBlendMode(0, 100);
+}

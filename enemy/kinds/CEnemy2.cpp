@@ -1,0 +1,48 @@
+#include "enemy/kinds/CEnemy2.h"
+
+#include "play/CShooting.h"
+
+namespace {
+constexpr float kStandLine = 120.0f;
+constexpr int kStandSpeed = 100;
+constexpr int kLastVolley = 7;
+// The first volley points at 3/8 of a turn, each next one an eighth further.
+constexpr int kFirstEighth = 3;
+constexpr int kLayerGain = 30;
+constexpr int kLayerBase = 200;
+constexpr int kLayerStep = 80;
+constexpr int kShotColour = 2;
+constexpr int kShotSound = 4;
+constexpr float kAnimationPeriod = 0.1f;
+}  // namespace
+
+void CEnemy2::Update(float frameDelta) {
+    using namespace kindangle;
+    if (phase == Entering) {
+        MoveAlong(moveAngle, frameDelta);
+        if (y > kStandLine) {
+            speed = kStandSpeed;
+            phase = Firing;
+        }
+    } else if (phase == Firing) {
+        if (Every(timerA, volleyInterval, frameDelta)) {
+            const float angle = static_cast<float>(shotCount + kFirstEighth) * kQuarterPi;
+            Layers(kLayerGain, kLayerBase, kLayerStep, [&](int layerSpeed) {
+                owner->CreateEnemyShot(CentreX(), CentreY(), layerSpeed, angle, kShotColour);
+            });
+            owner->PlaySe(kShotSound);
+            ++shotCount;
+            if (shotCount > kLastVolley) {
+                moveAngle = static_cast<float>(side) * kQuarterPi + kHalfPi;
+                phase = Leaving;
+            }
+        }
+    } else {
+        MoveAlong(moveAngle, frameDelta);
+    }
+    Animate(frameDelta);
+}
+
+void CEnemy2::Animate(float frameDelta) {
+    AnimateCells(frameDelta, kAnimationPeriod);
+}

@@ -1,0 +1,31 @@
+#include "enemy/kinds/CEnemy4.h"
+
+#include "play/CShooting.h"
+
+namespace {
+constexpr int kLayerGain = 20;
+constexpr int kLayerBase = 180;
+constexpr int kLayerStep = 70;
+constexpr float kPairHalfAngle = 0.2617994f;
+constexpr int kShotColour = 2;
+}  // namespace
+
+void CEnemy4::Update(float frameDelta) {
+    MoveAlong(moveAngle, frameDelta);
+    const bool armed = pattern == AimedLayers || pattern == AimedPairs;
+    if (armed && Every(timerA, shotInterval, frameDelta)) {
+        const float aim = Aim();
+        const int cx = CentreX();
+        const int cy = CentreY();
+        Layers(kLayerGain, kLayerBase, kLayerStep, [&](int layerSpeed) {
+            if (pattern == AimedPairs) {
+                owner->CreateEnemyShot(cx, cy, layerSpeed, aim - kPairHalfAngle, kShotColour);
+                owner->CreateEnemyShot(cx, cy, layerSpeed, aim + kPairHalfAngle, kShotColour);
+            } else {
+                owner->CreateEnemyShot(cx, cy, layerSpeed, aim, kShotColour);
+            }
+        });
+        pattern = Spent;
+    }
+    Animate(frameDelta);
+}

@@ -1,0 +1,42 @@
+#include "enemy/kinds/CEnemyEX3.h"
+
+#include <cmath>
+
+#include "play/CShooting.h"
+
+namespace {
+constexpr int kFanHalf = 1;
+constexpr float kFanStep = 0.31415927f;
+constexpr int kShotSpeed = 320;
+constexpr int kShotColour = 7;
+constexpr int kShotSound = 4;
+}  // namespace
+
+void CEnemyEX3::Update(float frameDelta) {
+    if (subState == SwingingOut) {
+        moveAngle -= turnRate * frameDelta;
+        if (moveAngle <= 0.0f) {
+            moveAngle = 0.0f;
+            subState = SwingingBack;
+        }
+    } else if (subState == SwingingBack) {
+        moveAngle += turnRate * frameDelta;
+        if (moveAngle > kindangle::kHalfPi) {
+            moveAngle = kindangle::kHalfPi;
+            subState = Falling;
+        }
+    }
+    const float step = static_cast<float>(speed) * frameDelta;
+    x += std::cos(moveAngle) * step * static_cast<float>(driftX);
+    y += std::sin(moveAngle) * step;
+    if (shotCount < shotLimit && Every(timerA, shotInterval, frameDelta)) {
+        const float aim = Aim();
+        for (int i = -kFanHalf; i <= kFanHalf; ++i) {
+            owner->CreateChipShot(CentreX(), CentreY(), kShotSpeed,
+                                  aim + static_cast<float>(i) * kFanStep, kShotColour);
+        }
+        owner->PlaySe(kShotSound);
+        ++shotCount;
+    }
+    Animate(frameDelta);
+}

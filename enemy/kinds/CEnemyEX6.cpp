@@ -1,0 +1,30 @@
+#include "enemy/kinds/CEnemyEX6.h"
+
+#include "play/CShooting.h"
+
+namespace {
+constexpr float kVolleyInterval = 1.0f;
+constexpr int kRingShots = 8;
+constexpr int kRingLayers = 2;
+constexpr int kRingSpeed = 200;
+constexpr int kRingSpeedStep = 70;
+constexpr int kShotColour = 3;
+constexpr int kShotSound = 4;
+}  // namespace
+
+void CEnemyEX6::Update(float frameDelta) {
+    MoveAlong(moveAngle, frameDelta);
+    if (volleysLeft > 0 && Every(timerA, kVolleyInterval, frameDelta)) {
+        const float aim = Aim();
+        for (int i = 0; i < kRingShots; ++i) {
+            for (int j = 0; j < kRingLayers; ++j) {
+                owner->CreateMiddleShot(CentreX(), CentreY(), kRingSpeed - kRingSpeedStep * j,
+                                        aim + static_cast<float>(i) * kindangle::kQuarterPi,
+                                        kShotColour);
+            }
+        }
+        owner->PlaySe(kShotSound);
+        --volleysLeft;
+    }
+    Animate(frameDelta);
+}

@@ -1,0 +1,51 @@
+#include "enemy/kinds/CEnemyEX7.h"
+
+#include "play/CShooting.h"
+
+namespace {
+constexpr float kSlowRate = 100.0f;
+constexpr float kCrawlSpeed = 80.0f;
+constexpr float kSprayTick = 0.05f;
+constexpr int kSprayBaseSpeed = 120;
+constexpr int kSpraySpeedSpread = 40;
+constexpr int kSprayDegrees = 180;
+constexpr int kShotColour = 3;
+constexpr int kShotSound = 5;
+}  // namespace
+
+float CEnemyEX7::TurnLimit() const {
+    return kindangle::kPi;
+}
+
+void CEnemyEX7::Update(float frameDelta) {
+    if (phase == Straight) {
+        StepStraight(frameDelta);
+    } else if (phase == Looping) {
+        const bool turned = StepLoop(frameDelta, baseSpeed);
+        baseSpeed -= kSlowRate * frameDelta;
+        if (baseSpeed < kCrawlSpeed) {
+            baseSpeed = kCrawlSpeed;
+        }
+        if (Every(timerA, kSprayTick, frameDelta)) {
+            const int r1 = owner->Random();
+            const int r2 = owner->Random();
+            owner->CreateMiddleShot(CentreX(), CentreY(), kSprayBaseSpeed + r1 % kSpraySpeedSpread,
+                                    static_cast<float>(r2 % kSprayDegrees) * kindangle::kDegree,
+                                    kShotColour);
+            owner->PlaySe(kShotSound);
+        }
+        if (turned) {
+            phase = Slowing;
+        }
+    } else if (phase == Slowing) {
+        MoveAlong(moveAngle, baseSpeed, frameDelta);
+        baseSpeed -= kSlowRate * frameDelta;
+        if (baseSpeed <= kCrawlSpeed) {
+            baseSpeed = kCrawlSpeed;
+            phase = Crawling;
+        }
+    } else {
+        MoveAlong(moveAngle, baseSpeed, frameDelta);
+    }
+    Spin(frameDelta);
+}

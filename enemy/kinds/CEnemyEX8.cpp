@@ -1,0 +1,28 @@
+#include "enemy/kinds/CEnemyEX8.h"
+
+#include "play/CShooting.h"
+
+namespace {
+constexpr float kVolleyInterval = 0.8f;
+constexpr int kPairShots = 2;
+constexpr int kPairSpeed = 220;
+constexpr int kPairSpeedStep = 60;
+constexpr int kSpreadDegrees = 10;
+constexpr int kShotColour = 1;
+constexpr int kShotSound = 4;
+}  // namespace
+
+void CEnemyEX8::Update(float frameDelta) {
+    x += static_cast<float>(speed * side) * frameDelta;
+    if (Every(timerA, kVolleyInterval, frameDelta)) {
+        const int r = owner->Random();
+        const float angle =
+            kindangle::kHalfPi + static_cast<float>(r % kSpreadDegrees) * kindangle::kDegree;
+        for (int i = 0; i < kPairShots; ++i) {
+            owner->CreateMiddleShot(CentreX(), CentreY(), kPairSpeed - kPairSpeedStep * i, angle,
+                                    kShotColour);
+        }
+        owner->PlaySe(kShotSound);
+    }
+    Animate(frameDelta);
+}

@@ -1,0 +1,83 @@
+#include "enemy/kinds/CEnemyKind.h"
+
+#include <cmath>
+
+#include "platform/Platform.h"
+#include "play/CShooting.h"
+
+namespace {
+constexpr int kAnimationCells = 3;
+constexpr float kEightCellStep = 0.1f;
+constexpr int kEightCellColumns = 4;
+constexpr int kEightCellLastRow = 1;
+constexpr int kSpinPivot = 15;
+constexpr int kCellOffset = 9;
+}  // namespace
+
+void CEnemyKind::MoveAlong(float angle, float frameDelta) {
+    MoveAlong(angle, static_cast<float>(speed), frameDelta);
+}
+
+void CEnemyKind::MoveAlong(float angle, float pixelsPerSecond, float frameDelta) {
+    x += std::cos(angle) * pixelsPerSecond * frameDelta;
+    y += std::sin(angle) * pixelsPerSecond * frameDelta;
+}
+
+float CEnemyKind::Aim() const {
+    return owner->AngleToPlayer(static_cast<float>(CentreX()), static_cast<float>(CentreY()));
+}
+
+bool CEnemyKind::Every(float& timer, float period, float frameDelta) {
+    timer += frameDelta;
+    if (timer >= period) {
+        timer = 0.0f;
+        return true;
+    }
+    return false;
+}
+
+float CEnemyKind::Turned(float angle, float rate, float frameDelta) {
+    angle += rate * frameDelta;
+    return angle > kindangle::kFullTurn ? angle - kindangle::kFullTurn : angle;
+}
+
+void CEnemyKind::AnimateCells(float frameDelta, float period) {
+    animTimer += frameDelta;
+    if (animTimer >= period) {
+        animTimer = 0.0f;
+        animFrame = (animFrame + 1) % kAnimationCells;
+    }
+}
+
+void CEnemyKind::AnimateEightCells(float frameDelta) {
+    animTimer += frameDelta;
+    if (animTimer < kEightCellStep) {
+        return;
+    }
+    animTimer = 0.0f;
+    if (++frameX < kEightCellColumns) {
+        return;
+    }
+    frameX = 0;
+    if (++frameY > kEightCellLastRow) {
+        frameY = 0;
+    }
+}
+
+void CEnemyKind::DrawSpinning(float angle) const {
+    SetBlendMode(1, alpha);
+    DrawImageRotatedPivot(CentreX(), CentreY(), kSpinPivot, kSpinPivot, 1.0f, angle, image, 1, 0);
+    SetBlendMode(0, 100);
+}
+
+void CEnemyKind::DrawColumnCell() const {
+    SetBlendMode(1, alpha);
+    DrawImageRect(static_cast<int>(x), static_cast<int>(y), frameX * frameWidth,
+                  frameY * frameHeight, frameWidth, frameHeight, image, 1, 0);
+    SetBlendMode(0, 100);
+}
+
+void CEnemyKind::DrawOffsetCell(int width, int height) const {
+    DrawImageRect(static_cast<int>(x - kCellOffset), static_cast<int>(y - kCellOffset),
+                  animFrame * width, frameY * height, width, height, image, 1, 0);
+}

@@ -1,0 +1,131 @@
+// The score panel, the panel logo and the boss life bar.
+#include <algorithm>
+#include <string>
+
+#include "platform/Platform.h"
+#include "play/CShooting.h"
+#include "play/hud/HudNumber.h"
+#include "player/CJiki.h"
+
+namespace {
+constexpr int kPanelLabelX = 390;
+constexpr int kPanelValueX = 470;
+constexpr int kLabelWidth = 70;
+constexpr int kLabelHeight = 24;
+constexpr int kIconStep = 18;
+constexpr int kIconWidth = 18;
+constexpr int kIconHeight = 16;
+constexpr int kIconSourceY = 216;
+constexpr int kLifeIconSourceX = 0;
+constexpr int kBombIconSourceX = 30;
+constexpr int kFullPowerSourceY = 240;
+constexpr int kFullPower = 128;
+
+// One panel row: the label cell's source y, where the label and the value go.
+struct PanelRow {
+    int labelSourceY;
+    int labelY;
+    int valueY;
+};
+enum RowName { RowStage, RowHiScore, RowScore, RowLives, RowBombs, RowPower, RowPoints, RowGraze };
+constexpr PanelRow kRows[] = {{0, 35, 37},    {24, 65, 68},    {48, 85, 88},    {72, 125, 128},
+                              {96, 145, 148}, {120, 172, 175}, {144, 199, 201}, {168, 224, 225}};
+
+constexpr int kLogoX = 400;
+constexpr int kLogoY = 250;
+constexpr int kLogoSlide = 10;
+constexpr int kLogoLastStep = 9;
+constexpr float kLogoStepTime = 0.03f;
+constexpr int kFadeAlphaPerStep = 25;
+constexpr int kFadeAlphaBase = 5;
+
+constexpr int kMarkerX = 390;
+constexpr int kMarkerY = 110;
+
+constexpr int kBarFrameX = 60;
+constexpr int kBarFrameY = 420;
+constexpr int kBarX = 100;
+constexpr int kBarY = 440;
+constexpr int kBarWidth = 271;
+constexpr int kBarFillSpan = 270;
+constexpr int kBarHeight = 7;
+constexpr int kBossNameX = 95;
+constexpr int kBossNameY = 447;
+
+void DrawIcons(int sourceX, int y, int count, int image) {
+    for (int i = 0; i < count; ++i) {
+        DrawImageRect(kPanelValueX + kIconStep * i, y, sourceX, kIconSourceY, kIconWidth,
+                      kIconHeight, image, 1, 0);
+    }
+}
+}  // namespace
+
+void CShooting::StartTitleLogo() {
+    logoState = LogoSliding;
+    logoStep = 0;
+    logoTimer = 0.0f;
+}
+
+int CShooting::HiScore() const {
+    const bool known = gameMode >= 0 && gameMode < static_cast<int>(bestScores.size());
+    return known ? bestScores[static_cast<std::size_t>(gameMode)] : 0;
+}
+
+void CShooting::DrawHud() {
+    DrawImage(0, 0, hudImages.frame, 1);
+    if (logoState == LogoSliding) {
+        logoTimer += FrameDelta();
+        if (logoTimer > kLogoStepTime) {
+            logoTimer = 0.0f;
+            ++logoStep;
+        }
+        if (logoStep > kLogoLastStep) {
+            logoState = LogoShown;
+        }
+        SetBlendMode(1, logoStep * kFadeAlphaPerStep + kFadeAlphaBase);
+        DrawImage(kLogoX - kLogoSlide + logoStep, kLogoY, hudImages.logo[1], 1);
+        DrawImage(kLogoX + kLogoSlide - logoStep, kLogoY, hudImages.logo[0], 1);
+        SetBlendMode(0, 100);
+    } else if (logoState == LogoShown) {
+        DrawImage(kLogoX, kLogoY, hudImages.logo[0], 1);
+        DrawImage(kLogoX, kLogoY, hudImages.logo[1], 1);
+    }
+
+    for (const PanelRow& row : kRows) {
+        DrawImageRect(kPanelLabelX, row.labelY, 0, row.labelSourceY, kLabelWidth, kLabelHeight,
+                      hudImages.labels, 1, 0);
+    }
+    using hud::NumberStyle;
+    const auto value = [this](RowName row, int n, NumberStyle style) {
+        hud::DrawNumber(kPanelValueX, kRows[row].valueY, hud::FormatNumber(n, style),
+                        hudImages.digits);
+    };
+    value(RowStage, stage, NumberStyle::Plain);
+    value(RowHiScore, HiScore(), NumberStyle::TenDigits);
+    value(RowScore, score, NumberStyle::TenDigits);
+    const int lives = player ? player->lives : 0;
+    DrawIcons(kLifeIconSourceX, kRows[RowLives].valueY, lives - 1, hudImages.labels);
+    DrawIcons(kBombIconSourceX, kRows[RowBombs].valueY, bombs, hudImages.labels);
+    const int power = player ? player->power : 0;
+    if (power >= kFullPower) {
+        DrawImageRect(kPanelValueX, kRows[RowPower].valueY, 0, kFullPowerSourceY, kLabelWidth,
+                      kLabelHeight, hudImages.labels, 1, 0);
+    } else {
+        value(RowPower, power, NumberStyle::Plain);
+    }
+    value(RowPoints, pointItems, NumberStyle::Plain);
+    value(RowGraze, graze, NumberStyle::Plain);
+
+    if (hudMarker) {
+        DrawImage(kMarkerX, kMarkerY, hudImages.marker, 1);
+    }
+    if (boss != nullptr && boss->lifeBarShown != 0) {
+        const int maxLife = std::max(boss->maxLife, 1);
+        const int life = std::clamp(boss->life, 0, maxLife);
+        DrawImage(kBarFrameX, kBarFrameY, hudImages.bossBarFrame, 1);
+        DrawImageRect(kBarX, kBarY, 0, 0, kBarWidth, kBarHeight, hudImages.lifeBar, 1, 0);
+        DrawImageRect(kBarX, kBarY, 0, kBarHeight, 1 + life * kBarFillSpan / maxLife, kBarHeight,
+                      hudImages.lifeBar, 1, 0);
+        DrawImage(kBossNameX, kBossNameY, bossName, 1);
+    }
+}

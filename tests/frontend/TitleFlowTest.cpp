@@ -1,0 +1,166 @@
+// The title scene from power-on to a started game, driven by the real keys.
+#include <gtest/gtest.h>
+
+#include "app/CDxApp.h"
+#include "app/CGame.h"
+#include "frontend/CStart.h"
+#include "platform/KeyCodes.h"
+#include "play/CShooting.h"
+#include "support/TempGameFolder.h"
+#include "tools/runner/HeadlessSession.h"
+
+namespace {
+constexpr int kStartUpFadeFrames = 37;
+constexpr int kFramesLimit = 600;
+
+class TitleFlow : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(session.Boot()); }
+    CStart& Title() { return *session.Game().titleScene; }
+    CShooting& Play() { return session.Play(); }
+    void StepUntilState(int state) {
+        for (int frames = 0; Title().menuState != state && frames < kFramesLimit; ++frames) {
+            session.Step();
+        }
+        ASSERT_EQ(Title().menuState, state);
+    }
+    void ReachMainMenu() {
+        session.StepFrames(kStartUpFadeFrames);
+        session.Tap(key::Z);
+        StepUntilState(CStart::MainMenu);
+    }
+    // A key pressed straight after its release counts as held: leave a frame between.
+    void Tap(int scanCode) {
+        session.Tap(scanCode);
+        session.Step();
+    }
+
+    TempGameFolder folder;
+    HeadlessSession session{folder.Path()};
+};
+}  // namespace
+
+TEST_F(TitleFlow, TheLoadingPictureWaitsForTheStartUpFadeThenTheShotKeySkipsIt) {
+    for (int frame = 0; frame < kStartUpFadeFrames - 2; frame += 2) {
+        session.Tap(key::Z);
+        ASSERT_EQ(Title().introCounter, 0.0f) << frame;
+    }
+    session.StepFrames(2);
+    ASSERT_GE(Title().introCounter, 1.0f);
+    ASSERT_LT(Title().introCounter, CStart::kIntroHeld);
+    session.Tap(key::Z);
+    EXPECT_EQ(Title().introCounter, CStart::kIntroHeld);
+    EXPECT_EQ(Title().menuState, CStart::Loading);
+    // 255 alpha at 400 a second, then 20 frames of build-up.
+    int frames = 0;
+    while (Title().menuState == CStart::Loading && frames < kFramesLimit) {
+        session.Step();
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 38, 2);
+    EXPECT_EQ(Title().menuState, CStart::BuildUp);
+    EXPECT_EQ(Title().ring.state, CTitleRing::ZoomingIn);
+    session.StepFrames(19);
+    EXPECT_EQ(Title().menuState, CStart::BuildUp);
+    session.Step();
+    EXPECT_EQ(Title().menuState, CStart::MainMenu);
+}
+
+TEST_F(TitleFlow, WithoutAKeyTheLoadingPictureHoldsForTwoSeconds) {
+    session.StepFrames(kStartUpFadeFrames);
+    session.StepFrames(110);
+    EXPECT_EQ(Title().menuState, CStart::Loading);
+    EXPECT_EQ(Title().loadAlpha, 255);
+    StepUntilState(CStart::MainMenu);
+}
+
+TEST_F(TitleFlow, TheMainMenuCursorWrapsAndTheBackKeyJumpsToQuit) {
+    ReachMainMenu();
+    Tap(key::Up);
+    EXPECT_EQ(Title().mainCursor, CStart::EntryQuit);
+    Tap(key::Down);
+    EXPECT_EQ(Title().mainCursor, CStart::EntryStart);
+    Tap(key::X);
+    EXPECT_EQ(Title().mainCursor, CStart::EntryQuit);
+}
+
+TEST_F(TitleFlow, TheCursorWobblesFromMinusTwoToTwo) {
+    ReachMainMenu();
+    std::vector<int> seen;
+    for (int frame = 0; frame < 60; ++frame) {
+        session.Step();
+        if (seen.empty() || seen.back() != Title().cursorWobble) {
+            seen.push_back(Title().cursorWobble);
+        }
+    }
+    ASSERT_GE(seen.size(), 6u);
+    for (std::size_t i = 1; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i], seen[i - 1] == 2 ? -2 : seen[i - 1] + 1);
+    }
+}
+
+TEST_F(TitleFlow, ALockedModeIsRefusedAndAClearedCharacterStartsIt) {
+    ReachMainMenu();
+    Tap(key::Z);
+    ASSERT_EQ(Title().menuState, CStart::Select);
+    // Locked: two modes and three characters.
+    Tap(key::Down);
+    Tap(key::Down);
+    EXPECT_EQ(Title().modeCursor, 0);
+    Tap(key::Left);
+    EXPECT_EQ(Title().charCursor, 2);
+
+    Play().unlocked = 1;
+    Tap(key::Up);
+    EXPECT_EQ(Title().modeCursor, 3);
+    Tap(key::Right);
+    Tap(key::Right);
+    EXPECT_EQ(Title().charCursor, 0);
+    Tap(key::Left);
+    ASSERT_EQ(Title().charCursor, 3);
+    Tap(key::Z);
+    EXPECT_EQ(Title().menuState, CStart::Select);
+    EXPECT_FALSE(session.Game().switching);
+
+    Play().stageTable[CShooting::ModeSecond][3] = CShooting::kStageCleared;
+    Tap(key::Z);
+    EXPECT_TRUE(session.Game().switching);
+    EXPECT_EQ(session.Game().toScene, CGame::ScenePlay);
+    EXPECT_EQ(Play().gameMode, CShooting::ModeExtra2);
+    EXPECT_EQ(Play().shipType, 3);
+}
+
+TEST_F(TitleFlow, TheBackKeyLeavesTheSelectionForTheMainMenu) {
+    ReachMainMenu();
+    Tap(key::Z);
+    ASSERT_EQ(Title().menuState, CStart::Select);
+    EXPECT_EQ(Title().background.state, CTitleBG::Dimming);
+    Tap(key::X);
+    EXPECT_EQ(Title().menuState, CStart::MainMenu);
+    EXPECT_EQ(Title().mainCursor, 0);
+    EXPECT_EQ(Title().titleChr.state, CTitleFader::FadingIn);
+}
+
+TEST_F(TitleFlow, TheSettingsEntryCrossFadesInAndBackOut) {
+    Play().startLives = 4;
+    ReachMainMenu();
+    Tap(key::Down);
+    Tap(key::Down);
+    Tap(key::Z);
+    ASSERT_EQ(Title().menuState, CStart::SettingsFade);
+    EXPECT_EQ(Title().livesChoice, 3);
+    StepUntilState(CStart::Settings);
+    EXPECT_EQ(Title().slideStep, 40);
+    Tap(key::X);
+    EXPECT_EQ(Title().menuState, CStart::SettingsFade);
+    StepUntilState(CStart::MainMenu);
+    EXPECT_EQ(Title().slideStep, 0);
+}
+
+TEST_F(TitleFlow, TheQuitEntryEndsTheMainLoop) {
+    ReachMainMenu();
+    Tap(key::Up);
+    session.Step(FrameInput{{key::Z}});
+    EXPECT_TRUE(session.Game().app->quitRequested);
+    EXPECT_FALSE(session.Step());
+}

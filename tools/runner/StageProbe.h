@@ -1,0 +1,24 @@
+// What the runner measures while it plays a stage: when play began, when the
+// boss arrived and the most enemy bullets on the field at once; and the test
+// player that nothing can hit.
+#pragma once
+
+#include <string>
+
+class CShooting;
+
+class StageProbe {
+  public:
+    // Keeps the player in the harmless part of its blink, so no hit lands.
+    static void HoldInvincible(CShooting& play);
+
+    void AfterFrame(const CShooting& play, int frame);
+    bool BossArrived() const { return bossFrame >= 0; }
+    // "stage: ..." lines for the summary; empty before play began.
+    std::string Describe(double frameSeconds) const;
+
+  private:
+    int playFrame = -1;
+    int bossFrame = -1;
+    int peakBullets = 0;
+};
