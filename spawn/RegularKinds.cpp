@@ -57,7 +57,7 @@ constexpr KindRow<CEnemy3> kKind6 = {kKind5.recipe,
 constexpr KindRow<CEnemy4> kKind7 = {
     {Single(Jittered(80)), {24, 32, 1}, {150, 180, 3000, kSeq, 2}, TimerA(0.3f, 0.1f, 4)},
     [](CEnemy4& e, const SpawnContext& c) {
-        e.shotInterval = 1.0f - 0.2f * static_cast<float>(c.level);
+        e.shotInterval = c.ByLevel(1.0f, -0.2f);
         e.pattern = CEnemy4::AimedLayers;
         e.moveAngle = c.Aim();
     }};
@@ -94,8 +94,7 @@ constexpr KindRow<CEnemy7> kKind13 = {kKind12.recipe, [](CEnemy7& e, const Spawn
 constexpr Recipe kCornerRecipe = {
     Single(), {28, 32, 0}, {200, 180, 3000, kSeq}, TimerA(0.3f, 0.1f, 4)};
 constexpr KindRow<CEnemy8> kKind14 = {kCornerRecipe, [](CEnemy8& e, const SpawnContext& c) {
-                                          e.shotInterval =
-                                              1.2f - 0.2f * static_cast<float>(c.level);
+                                          e.shotInterval = c.ByLevel(1.2f, -0.2f);
                                           e.sideX = 1;
                                           e.sideY = 1;
                                           e.moveAngle = kDown;
@@ -142,8 +141,7 @@ constexpr KindRow<CEnemy9> kKind23 = {
 constexpr Recipe kLoopRecipe = {
     Single(), {27, 32, 0}, {300, 200, 3000, kSeq, 2}, TimerA(0.5f, 0.1f, 6)};
 constexpr KindRow<CEnemy10> kKind24 = {kLoopRecipe, [](CEnemy10& e, const SpawnContext& c) {
-                                           e.shotInterval =
-                                               1.6f - 0.2f * static_cast<float>(c.level);
+                                           e.shotInterval = c.ByLevel(1.6f, -0.2f);
                                            e.moveAngle = kDownRight;
                                            e.turnRate = 4;
                                            e.side = 1;
@@ -175,7 +173,7 @@ constexpr KindRow<CEnemy11> kKind28 = {
 constexpr KindRow<CEnemy4> kKind29 = {
     {Single(Jittered(80)), {24, 32, 1}, {200, 180, 3000, kSeq, 2}, TimerA(0.5f, 0.1f, 6)},
     [](CEnemy4& e, const SpawnContext& c) {
-        e.shotInterval = 1.6f - 0.3f * static_cast<float>(c.level);
+        e.shotInterval = c.ByLevel(1.6f, -0.3f);
         e.pattern = CEnemy4::AimedPairs;
         e.moveAngle = c.Aim();
     }};
@@ -185,7 +183,7 @@ constexpr KindRow<CEnemy12> kKind30 = {
     [](CEnemy12& e, const SpawnContext& c) {
         e.shotCount = 0;
         e.shotLimit = 6;
-        e.shotInterval = 1.0f - 0.5f * static_cast<float>(c.level);
+        e.shotInterval = c.ByLevel(1.0f, -0.5f);
         e.moveAngle = kNearlyDown;
     }};
 
@@ -230,7 +228,7 @@ void SetUpDasher(CEnemy5& e, int burst) {
 }
 
 void SetUpStalker(CEnemy11& e, const SpawnContext& c, int ring) {
-    e.shotInterval = 1.6f - 0.2f * static_cast<float>(c.level);
+    e.shotInterval = c.ByLevel(1.6f, -0.2f);
     e.phase = CEnemy11::Standing;
     e.moveAngle = kNearlyDown;
     e.dashCount = -1;

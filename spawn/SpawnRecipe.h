@@ -132,6 +132,10 @@ struct SpawnContext {
     // The difficulty step of the game mode: (gameMode + 1) / 2.
     int level;
 
+    // A mode formula: `base` plus `perLevel` for each difficulty step.
+    float ByLevel(float base, float perLevel) const {
+        return base + perLevel * static_cast<float>(level);
+    }
     // From (x + 16, y + 16) to the player.
     float Aim() const;
     // +1 or -1: toward the player's side of the field.

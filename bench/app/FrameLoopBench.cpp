@@ -27,6 +27,8 @@ void BM_PacedLoopFramePeriod(benchmark::State& state) {
             state.SkipWithError("the game did not start");
             return;
         }
+        // The first frame carries the title's loading time; the loop proper starts after it.
+        process.Turn();
         std::vector<double> periods;
         for (int frame = 0; frame < 600; ++frame) {
             process.Turn();

@@ -29,6 +29,7 @@ void MoveAndDrawShots(benchmark::State& state, bool renderPixels) {
         return;
     }
     CShooting& play = session.Play();
+    play.LoadPlayImages();
     const int image = play.bulletImages.Get(0);
     const int count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) {
@@ -40,11 +41,12 @@ void MoveAndDrawShots(benchmark::State& state, bool renderPixels) {
         play.enemyShots.ForEach([frameDelta](CJikiShot* shot) { shot->Move(frameDelta); });
         play.enemyShots.ForEach([](CJikiShot* shot) { shot->Draw(); });
     }
-    // Inverted rate of objects per nanosecond: nanoseconds per object.
-    state.counters["ns_per_object"] = benchmark::Counter(
-        static_cast<double>(count) * 1e-9,
+    // The inverted rate of objects per second: seconds per object.
+    state.counters["per_object"] = benchmark::Counter(
+        static_cast<double>(count),
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     play.enemyShots.Clear();
+    play.ReleasePlayImages();
     session.Shutdown();
 }
 

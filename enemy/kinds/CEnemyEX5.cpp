@@ -20,7 +20,8 @@ constexpr int kCrossArms = 4;
 constexpr float kCrossHalfStep = 0.5f;
 constexpr int kCrossSpeed = 120;
 constexpr int kFastStreamColour = 1;
-constexpr int kSlowColour = 2;
+constexpr int kSlowStreamColour = 2;
+constexpr int kCrossColour = 2;
 constexpr int kShotSound = 5;
 }  // namespace
 
@@ -62,16 +63,16 @@ void CEnemyEX5::Stand(float frameDelta) {
         owner->CreateMiddleShot(MuzzleX(), MuzzleY(), kFastStreamSpeed, moveAngle - kHalfPi,
                                 kFastStreamColour);
         owner->CreateMiddleShot(MuzzleX(), MuzzleY(), kSlowStreamSpeed, -moveAngle - kHalfPi,
-                                kSlowColour);
+                                kSlowStreamColour);
         owner->PlaySe(kShotSound);
     }
     if (Every(timerB, kCrossTick, frameDelta)) {
         for (int i = 0; i < kCrossArms; ++i) {
             owner->CreateChipShot(MuzzleX(), MuzzleY(), kCrossSpeed,
-                                  spin + static_cast<float>(i) * kHalfPi, kSlowColour);
+                                  spin + static_cast<float>(i) * kHalfPi, kCrossColour);
             owner->CreateChipShot(MuzzleX(), MuzzleY(), kCrossSpeed,
                                   (static_cast<float>(i) + kCrossHalfStep) * kHalfPi - spin,
-                                  kSlowColour);
+                                  kCrossColour);
         }
     }
 }

@@ -126,9 +126,11 @@ TEST_P(Boss1Ending, AtTheCentreItDropsTwoLasersFiresSevenNeedleFansAndSpraysUnti
     EXPECT_EQ(needleFrames, 70);
     EXPECT_EQ(boss->phase, CBoss1::Spray);
     EXPECT_EQ(boss->poseRow, normal ? int{CBoss1::PoseAfterNeedles} : int{CEnemy::PoseStill});
-    const int before = Play().enemyShots.Count();
-    Frames(64);
-    EXPECT_GT(Play().enemyShots.Count(), before) << "the spray goes on";
+    // Every 0.08 s (Normal) or 0.05 s (Hard): every third or second frame. Half a second is
+    // too short for any of them to leave the field.
+    Play().enemyShots.Clear();
+    Frames(16);
+    EXPECT_GE(Play().enemyShots.Count(), normal ? 5 : 8) << "the spray goes on";
     EXPECT_EQ(boss->phase, CBoss1::Spray) << "no exit but death";
     ShootBoss(boss->life);
     Frames(1);

@@ -27,7 +27,8 @@ void StageProbe::AfterFrame(const CShooting& play, int frame) {
     }
     const int bullets = play.enemyShots.Count() + play.signalShots.Count();
     peakBullets = bullets > peakBullets ? bullets : peakBullets;
-    if (bossFrame < 0 && play.boss != nullptr) {
+    // The script stops at its "Boss" line, whether or not that boss's class exists yet.
+    if (bossFrame < 0 && (play.boss != nullptr || play.stageScript->state == CShotText::Stopped)) {
         bossFrame = frame;
     }
 }

@@ -1,6 +1,6 @@
 // What the runner measures while it plays a stage: when play began, when the
-// boss arrived and the most enemy bullets on the field at once; and the test
-// player that nothing can hit.
+// script reached its boss (or its end), the most enemy bullets on the field
+// at once; and the test player that nothing can hit.
 #pragma once
 
 #include <string>
@@ -13,6 +13,7 @@ class StageProbe {
     static void HoldInvincible(CShooting& play);
 
     void AfterFrame(const CShooting& play, int frame);
+    // The boss is on the field, or the script has stopped at its "Boss" (or "End") line.
     bool BossArrived() const { return bossFrame >= 0; }
     // "stage: ..." lines for the summary; empty before play began.
     std::string Describe(double frameSeconds) const;
