@@ -18,15 +18,15 @@ int RowOf(const CBoss::PhaseTable& table, int wanted) {
 }
 }  // namespace
 
-CBoss::CBoss(CShooting* sceneOwner, int sheet, const BossSpec& spec, int left, int top, int row)
-    : CEnemy(sceneOwner, sheet, spec.frameWidth, spec.frameHeight, left, top, spec.bodyRect,
-             kBossShotMargin, 0, RowOf(spec.table, row)),
-      phase(spec.firstPhase),
-      table(spec.table),
-      animationCells(spec.animationCells) {
-    life = spec.life;
-    maxLife = spec.life;
-    killScore = spec.killScore;
+CBoss::CBoss(CShooting* sceneOwner, int sheet, const BossTraits& traits, int left, int top, int row)
+    : CEnemy(sceneOwner, sheet, traits.frameWidth, traits.frameHeight, left, top, traits.bodyRect,
+             kBossShotMargin, 0, RowOf(traits.table, row)),
+      phase(traits.firstPhase),
+      table(traits.table),
+      animationCells(traits.animationCells) {
+    life = traits.life;
+    maxLife = traits.life;
+    killScore = traits.killScore;
     invincible = true;
 }
 

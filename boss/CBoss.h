@@ -24,7 +24,7 @@ class CBoss : public CEnemy {
         int columns;
     };
     // What a boss class is built from.
-    struct BossSpec {
+    struct BossTraits {
         int frameWidth;
         int frameHeight;
         HitRect bodyRect;
@@ -38,7 +38,7 @@ class CBoss : public CEnemy {
 
     // Sprite top-left at (left, top). `row` is the wanted table row; a row the
     // table lacks (a two-row boss in the extra modes) falls back to its last.
-    CBoss(CShooting* owner, int image, const BossSpec& spec, int left, int top, int row);
+    CBoss(CShooting* owner, int image, const BossTraits& traits, int left, int top, int row);
 
     // The pause, or else the phase; then the lights follow; then the animation.
     void Update(float frameDelta) final;
