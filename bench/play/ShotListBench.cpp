@@ -9,8 +9,8 @@
 namespace {
 class StraightShot : public CJikiShot {
 public:
-    StraightShot(CShooting* owner, int image, int x, int y, float heading)
-        : CJikiShot(owner, image, 16, 16, x, y, HitRect{-4, -4, 4, 4}), angle(heading) {
+    StraightShot(CShooting* scene, int sprite, int centreX, int centreY, float heading)
+        : CJikiShot(scene, sprite, 16, 16, centreX, centreY, HitRect{-4, -4, 4, 4}), angle(heading) {
         speed = 1;
     }
     void Move(float frameDelta) override { MoveStraight(angle, frameDelta); }
