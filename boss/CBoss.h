@@ -47,9 +47,6 @@ class CBoss : public CEnemy {
     // A step through the class's cells every 0.15 s.
     void Animate(float frameDelta) override;
 
-    int Rows() const { return table.rows; }
-    int Columns() const { return table.columns; }
-
     int phase;
     std::vector<std::unique_ptr<CBossOption>> options;
 
@@ -63,6 +60,7 @@ class CBoss : public CEnemy {
         int reseed;
     };
 
+    // A phase operation of a boss class, as a cell of its table.
     template <class Boss>
     static constexpr PhaseOp Phase(void (Boss::*op)(float)) {
         return static_cast<PhaseOp>(op);

@@ -1,7 +1,6 @@
 // The play scene's boss slot: placing, updating, drawing and emptying it,
 // the boss's talk and the cue that starts the fight, and the field-wide
 // services bosses call.
-#include "app/CDxApp.h"
 #include "play/CShooting.h"
 #include "script/CText.h"
 

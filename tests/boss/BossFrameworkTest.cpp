@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "boss/BossScene.h"
 #include "boss/stage1/CBoss1.h"
 #include "play/stage/CShotText.h"
+#include "player/CJiki.h"
 #include "script/CText.h"
 #include "script/TextScramble.h"
 
@@ -217,6 +219,52 @@ TEST_F(BossFramework, AStepLongerThanTwiceTheArrivalRadiusArrivesWhenItReachesTh
     walker.SetTarget(120, 100);
     EXPECT_FALSE(walker.MoveToTarget(0.05f));
     EXPECT_TRUE(walker.MoveToTarget(0.05f));
+}
+
+TEST_F(BossFramework, AWanderingBossStepsTowardThePlayerAwayFromTheEdgesOnARowNearItsLine) {
+    Enter(CShooting::ModeFirst, "Wait 1000000\n");
+    Walker walker(&Play(), 200, 100);
+    constexpr int kStep = 40;
+    constexpr int kRowY = 120;
+    // The player's centre is its top-left + 33.
+    const auto placePlayer = [this](int centreX) {
+        Play().player->x = static_cast<float>(centreX - 33);
+    };
+    const auto stepsTo = [&](int walkerX, int playerCentreX) {
+        walker.x = static_cast<float>(walkerX);
+        placePlayer(playerCentreX);
+        walker.SetWanderTarget(kStep, 3, kRowY);
+        const int offset = walker.targetY - kRowY;
+        EXPECT_TRUE(offset % 20 == 0 && offset >= -40 && offset <= 40) << walker.targetY;
+        return walker.targetX;
+    };
+    // The step lands within the jitter of -19..19 around its point.
+    const auto near = [](int x, int point) { return std::abs(x - point) <= 19; };
+    const struct {
+        int walkerX;
+        int playerCentreX;
+        int steppedTo;
+    } cases[] = {
+        {200, 100, 160},  // the player is left of the centre (232)
+        {100, 40, 140},   // ... but the field's left edge is too near: away from it
+        {200, 300, 240},  // the player is right
+        {290, 378, 250},  // ... but the right edge is too near
+    };
+    for (const auto& c : cases) {
+        const int to = stepsTo(c.walkerX, c.playerCentreX);
+        EXPECT_TRUE(near(to, c.steppedTo))
+            << to << " from " << c.walkerX << " with the player at " << c.playerCentreX;
+    }
+    // Right under the centre the generator decides: left, right or no step at all.
+    bool seen[3] = {false, false, false};
+    for (int i = 0; i < 60; ++i) {
+        const int to = stepsTo(200, 232);
+        for (int side = 0; side < 3; ++side) {
+            seen[side] = seen[side] || near(to, 160 + 40 * side);
+        }
+        ASSERT_TRUE(near(to, 160) || near(to, 200) || near(to, 240)) << to;
+    }
+    EXPECT_TRUE(seen[0] && seen[1] && seen[2]);
 }
 
 }  // namespace
