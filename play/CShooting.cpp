@@ -39,6 +39,8 @@ void CShooting::Init(CGame* owner) {
     text->Init(app);
     stageScript->Attach(owner);
     stage = 1;
+    LoadSpellNames();
+    LoadSpellRecords();
     stageRand = std::make_unique<CRand>(static_cast<std::uint32_t>(std::rand()));
     seedOffset = StageRandom() % 10;
     patternRand = std::make_unique<CRand>(static_cast<std::uint32_t>(kPatternSeedBase + seedOffset));
@@ -72,6 +74,7 @@ void CShooting::StartGame() {
     bombs = startBombs;
     spellsMet = 0;
     spellCaptures = 0;
+    quitFromPause = false;
 }
 
 void CShooting::EmptyObjectLists() {
@@ -144,6 +147,10 @@ void CShooting::EndPlay() {
     bomb.reset();
     player.reset();
     AbandonSpellCard();
+    if (!quitFromPause && gameMode != ModeStaffRoll) {
+        SaveSpellRecords();
+    }
+    quitFromPause = false;
     spellsMet = 0;
     spellCaptures = 0;
     misses = 0;

@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/CAction.h"
 #include "app/KeyConfig.h"
@@ -179,6 +180,18 @@ public:
     int spellsMet = 0;
     int spellCaptures = 0;
 
+    // ---- spell-card files (save/) ----
+    // The card texts; without the file a box says so and no card has a record.
+    void LoadSpellNames();
+    // The counts; a missing file leaves them 0.
+    void LoadSpellRecords();
+    // Writes the counts; a box tells when the file cannot be written.
+    void SaveSpellRecords();
+    // Every count 0, then saved.
+    void ResetSpellRecords();
+    // Data-file lines past the cards the name file gives, written back as they were read.
+    std::vector<std::string> spellLinesWithoutCard;
+
     // ---- HUD and pause (play/hud/) ----
     enum LogoState { LogoShown = 0, LogoHidden = 1, LogoSliding = 2 };
     enum PauseState { PauseClosed = 0, PauseOpening = 1, PauseOpen = 2, PauseClosing = 3 };
@@ -202,6 +215,8 @@ public:
     int pauseState = PauseClosed;
     int pauseAlpha = 0;
     int pauseCursor = 0;
+    // The game was left from the pause menu, so it stores no records.
+    bool quitFromPause = false;
     int pauseBob = 0;
     float pauseTimer = 0.0f;
     // The best score of each mode until the score files are read into full records.

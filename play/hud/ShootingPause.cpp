@@ -68,6 +68,7 @@ void CShooting::StepPause() {
         if (pauseCursor == EntryResume) {
             pauseState = PauseClosing;
         } else {
+            quitFromPause = true;
             game->RequestReturnToTitle();
         }
     } else {

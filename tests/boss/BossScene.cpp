@@ -3,7 +3,6 @@
 #include "app/CGame.h"
 #include "platform/KeyCodes.h"
 #include "player/CJiki.h"
-#include "save/CSpellData.h"
 
 namespace bosstest {
 namespace {
@@ -127,11 +126,6 @@ void BossScene::ParkPlayer() {
 
 void BossScene::MakePlayerImmune() {
     Play().player->bombing = true;
-}
-
-void BossScene::AddSpellRecords() {
-    Play().spellData.Append(new CSpellData(0, "First Sign"));
-    Play().spellData.Append(new CSpellData(1, "Second Sign"));
 }
 
 CBoss* BossScene::Boss() {

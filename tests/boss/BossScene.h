@@ -67,8 +67,6 @@ class BossScene : public ::testing::Test {
     // The immunity of a bomb without the bomb: boss volleys then neither cost lives nor
     // clear the field.
     void MakePlayerImmune();
-    // Card records 0 and 1, as the spell-name file gives them.
-    void AddSpellRecords();
 
     CShooting& Play() { return session.Play(); }
     // The boss in the slot, or null.

@@ -24,7 +24,6 @@ class SpellCards : public BossScene {
     // A card boss in play, its first card declared.
     void Declare(int bonus = kBonus) {
         Enter(CShooting::ModeFirst, "Wait 1000000\n");
-        AddSpellRecords();
         Play().PlaceBoss(new CardBoss(&Play(), bonus));
         FramesUntil([this] { return Play().spellActive == 1; });
         ASSERT_EQ(Play().spellActive, 1);
@@ -91,14 +90,15 @@ TEST_F(SpellCards, ABombDuringACardZeroesItsBonusAndNothingIsPaidAtItsEnd) {
 
 TEST_F(SpellCards, ABonusThatIsNoMultipleOfTenStopsAtItsFirstValueBelowZero) {
     Enter(CShooting::ModeFirst, "Wait 1000000\n");
-    Play().StartSpellCard(0, 5);
+    // Card 7 is past the two records: it runs and counts down without one.
+    Play().StartSpellCard(7, 5);
     Frames(1);
     EXPECT_EQ(Play().spellBonus, 5);
     Frames(1);
     EXPECT_EQ(Play().spellBonus, -5);
     Frames(20);
     EXPECT_EQ(Play().spellBonus, -5);
-    EXPECT_EQ(Play().currentSpell, nullptr) << "no records: the card has none";
+    EXPECT_EQ(Play().currentSpell, nullptr);
 }
 
 TEST_F(SpellCards, APhaseChangeEndsTheCardPausesAndDeclaresTheNextAtItsPoint) {
@@ -137,7 +137,6 @@ TEST_F(SpellCards, APhaseChangeEndsTheCardPausesAndDeclaresTheNextAtItsPoint) {
 
 TEST_F(SpellCards, TheBarShowsTheCurrentShipsCapturesAttemptsAndTheBonus) {
     Enter(CShooting::ModeFirst, "Wait 1000000\n");
-    AddSpellRecords();
     // Captured once by ship 2 in three attempts, this one included.
     Record(0).metByShip[2] = 2;
     Record(0).capturedByShip[2] = 1;

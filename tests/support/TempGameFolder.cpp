@@ -6,8 +6,6 @@
 
 #include "script/TextScramble.h"
 
-#include "script/TextScramble.h"
-
 namespace {
 // Every stage script a game may ask for, so that any game can start; each
 // holds its stage quietly for an hour. Tests that need a script write their own.
@@ -16,6 +14,9 @@ constexpr const char* kStageScripts[] = {
     "CF_Stage5.dat", "EX_Stage1.dat", "EX_Stage2.dat", "EX_Stage3.dat",
 };
 constexpr const char* kQuietStage = "Wait 3600\n";
+// Two spell cards, so that a play scene starts without the missing-names box.
+constexpr const char* kSpellNames =
+    "First Sign\nA\nfirst card\nof two\nSecond Sign\nB\nsecond card\nof two\n";
 }  // namespace
 
 TempGameFolder::TempGameFolder(const char* screenSettings) {
@@ -33,6 +34,7 @@ TempGameFolder::TempGameFolder(const char* screenSettings) {
     for (const char* script : kStageScripts) {
         Write(std::string("TEXTDATA/") + script, textscramble::Scramble(kQuietStage));
     }
+    WriteScrambled("TEXTDATA/SpellName.dat", kSpellNames);
 }
 
 TempGameFolder::~TempGameFolder() {

@@ -1,5 +1,6 @@
 // A scratch game folder for one test: the working directory of a headless
-// session, with the files the test puts in it.
+// session, with the files the test puts in it. It starts with quiet stage
+// scripts and a spell-name file of two cards, "First Sign" and "Second Sign".
 #pragma once
 
 #include <filesystem>

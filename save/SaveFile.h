@@ -1,0 +1,16 @@
+// The files the game writes (records and settings) live as plain files in
+// the game folder. Writing one never costs the old file: the contents go to
+// "<path>.tmp", every write and the close are checked, and only then is the
+// temporary renamed over the file.
+#pragma once
+
+#include <string>
+
+namespace savefile {
+
+// The whole of `path` as raw bytes; false when it cannot be opened or read.
+bool Read(const std::string& path, std::string& contents);
+// True once `contents` is the whole of `path`; on false `path` is unchanged.
+bool Replace(const std::string& path, const std::string& contents);
+
+}  // namespace savefile
