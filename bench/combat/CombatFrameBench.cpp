@@ -4,59 +4,21 @@
 // the software renderer, the drawing alone, and the collision steps alone.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "app/CGame.h"
 #include "enemy/CEnemy.h"
 #include "platform/KeyCodes.h"
 #include "play/CShooting.h"
-#include "script/TextScramble.h"
+#include "support/QuietGameFolder.h"
 #include "tools/runner/HeadlessSession.h"
 
 namespace {
-constexpr int kDialogueFiles = 40;
 constexpr int kStartFramesLimit = 300;
 constexpr int kEnemies = 8;
 constexpr int kStraightKinds = 5;
 constexpr int kEnemySprite = 24;
 constexpr int kEnemyLife = 1000000000;
-
-// A game folder whose stage scripts only wait; images and sounds are the built ones when there are
-// any.
-class CombatBenchFolder {
-  public:
-    CombatBenchFolder() {
-        std::error_code error;
-        previous = std::filesystem::current_path(error);
-        path = std::filesystem::temp_directory_path(error) / "zentari-combat-bench";
-        std::filesystem::remove_all(path, error);
-        std::filesystem::create_directories(path / "TEXTDATA", error);
-        std::ofstream(path / "wndData.dat") << "0 2 0\n";
-        std::ofstream(path / "TEXTDATA" / "CF_Stage1.dat", std::ios::binary)
-            << textscramble::Scramble("Wait 1000000\n");
-        for (int n = 1; n <= kDialogueFiles; ++n) {
-            std::ofstream(path / "TEXTDATA" / ("event" + std::to_string(n) + ".dat"));
-        }
-        const std::filesystem::path built = ZENTARI_GAME_FOLDER;
-        for (const char* folder : {"BITMAP", "WAVDATA", "MSCDATA"}) {
-            if (std::filesystem::exists(built / folder, error)) {
-                std::filesystem::create_directory_symlink(built / folder, path / folder, error);
-            }
-        }
-    }
-    ~CombatBenchFolder() {
-        std::error_code error;
-        std::filesystem::current_path(previous, error);
-        std::filesystem::remove_all(path, error);
-    }
-    std::string Path() const { return path.string(); }
-
-  private:
-    std::filesystem::path previous;
-    std::filesystem::path path;
-};
 
 // A target for the ship's shots that never fires, so the bullet count stays as set.
 class TargetEnemy : public CEnemy {
@@ -98,7 +60,7 @@ void FillBullets(CShooting& play, int count) {
 enum class Measure { Frame, DrawOnly, CollisionsOnly };
 
 void CombatFrame(benchmark::State& state, bool renderPixels, Measure measure) {
-    CombatBenchFolder folder;
+    QuietGameFolder folder("zentari-combat-bench", {"BITMAP", "WAVDATA", "MSCDATA"});
     headless::Options options;
     options.renderPixels = renderPixels;
     HeadlessSession session(folder.Path(), options);

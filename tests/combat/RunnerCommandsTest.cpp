@@ -1,11 +1,11 @@
-// The headless runner's developer commands for the combat scenes.
+// The headless runner's developer commands for the combat and boss scenes.
 #include <gtest/gtest.h>
 
 #include "tools/runner/RunnerScript.h"
 
 namespace {
 
-TEST(RunnerCombatCommands, StartAndEnemyLinesAreReadWithTheirDefaults) {
+TEST(RunnerCombatCommands, StartEnemyAndSpellLinesAreReadWithTheirDefaults) {
     RunnerScript script;
     std::string error;
     ASSERT_TRUE(
@@ -22,6 +22,13 @@ TEST(RunnerCombatCommands, StartAndEnemyLinesAreReadWithTheirDefaults) {
     EXPECT_EQ(script.enemies[0].life, 40);
     EXPECT_EQ(script.enemies[1].x, -20);
 
+    RunnerScript declared;
+    ASSERT_TRUE(ParseRunnerScript("spell 300 2 20000\n", declared, error)) << error;
+    ASSERT_EQ(declared.spells.size(), 1u);
+    EXPECT_EQ(declared.spells[0].frame, 300);
+    EXPECT_EQ(declared.spells[0].card, 2);
+    EXPECT_EQ(declared.spells[0].bonus, 20000);
+
     RunnerScript staged;
     ASSERT_TRUE(ParseRunnerScript("start 0 0 4\n", staged, error)) << error;
     EXPECT_EQ(staged.start->stage, 4);
@@ -30,7 +37,8 @@ TEST(RunnerCombatCommands, StartAndEnemyLinesAreReadWithTheirDefaults) {
 TEST(RunnerCombatCommands, OutOfRangeOrMissingValuesAreRefusedWithTheLine) {
     for (const char* line :
          {"start 5 0", "start 0 4", "start 0 0 6", "start 0 0 0", "start 0", "start x 1",
-          "enemy 10 100 100", "enemy 10 100 100 0", "enemy -1 100 100 5", "enemy a 1 1 1"}) {
+          "enemy 10 100 100", "enemy 10 100 100 0", "enemy -1 100 100 5", "enemy a 1 1 1",
+          "spell 300 2", "spell -1 0 100", "spell 10 x 100"}) {
         RunnerScript script;
         std::string error;
         EXPECT_FALSE(ParseRunnerScript(std::string("frames 10\n") + line + "\n", script, error))

@@ -145,6 +145,16 @@ bool ParseLine(const std::string& line, RunnerScript& script) {
         script.enemies.push_back(placement);
         return true;
     }
+    if (command == "spell") {
+        RunnerScript::SpellDeclaration spell;
+        if (!(words >> word) || !ParseInt(word, spell.frame) || spell.frame < 0 ||
+            !(words >> word) || !ParseInt(word, spell.card) || !(words >> word) ||
+            !ParseInt(word, spell.bonus)) {
+            return false;
+        }
+        script.spells.push_back(spell);
+        return true;
+    }
     if (command == "invincible") {
         script.invincible = true;
         return true;

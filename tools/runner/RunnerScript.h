@@ -11,6 +11,8 @@
 //   png 120 shot.png           save the presented frame 120
 //   start 0 2 3                start a game right away: mode 0, ship 2, stage 3 (default 1)
 //   enemy 200 180 90 300       on frame 200 place a test enemy at (180, 90) with life 300
+//   spell 300 0 20000          on frame 300 declare spell card 0 worth 20000 as a boss
+//                              would: its bar and background show (developer option)
 //   invincible                 developer option: nothing can hit the player
 //   untilboss                  stop once the stage's boss has arrived and report the stage
 #pragma once
@@ -39,6 +41,11 @@ struct RunnerScript {
         int ship = 0;
         int stage = 1;
     };
+    struct SpellDeclaration {
+        int frame = 0;
+        int card = 0;
+        int bonus = 0;
+    };
     struct EnemyPlacement {
         int frame = 0;
         int x = 0;
@@ -53,6 +60,7 @@ struct RunnerScript {
     std::vector<Snapshot> snapshots;
     std::optional<GameStart> start;
     std::vector<EnemyPlacement> enemies;
+    std::vector<SpellDeclaration> spells;
     bool invincible = false;
     bool untilBoss = false;
 

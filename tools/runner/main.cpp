@@ -67,6 +67,11 @@ int main(int argc, char** argv) {
                                  static_cast<int>(i));
             }
         }
+        for (const RunnerScript::SpellDeclaration& spell : script.spells) {
+            if (spell.frame == frame) {
+                session.Play().StartSpellCard(spell.card, spell.bonus);
+            }
+        }
         if (!session.Step(script.InputFor(frame))) {
             break;
         }
@@ -81,7 +86,7 @@ int main(int argc, char** argv) {
             if (!headless::SavePresentedFramePng(snapshot.path.c_str())) {
                 std::fprintf(stderr, "cannot write %s\n", snapshot.path.c_str());
             } else {
-                // Play shows no score panel yet: say what the score was when the picture was taken.
+                // The exact score at each picture, for comparing runs without reading pixels.
                 std::fprintf(stderr, "%s: frame %d, score %d\n", snapshot.path.c_str(), frame,
                              session.Play().score);
             }
