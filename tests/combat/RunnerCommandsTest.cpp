@@ -1,6 +1,10 @@
 // The headless runner's developer commands for the combat and boss scenes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "platform/KeyCodes.h"
 #include "tools/runner/RunnerScript.h"
 
 namespace {
@@ -34,11 +38,29 @@ TEST(RunnerCombatCommands, StartEnemyAndSpellLinesAreReadWithTheirDefaults) {
     EXPECT_EQ(staged.start->stage, 4);
 }
 
+TEST(RunnerCombatCommands, ATappedKeyIsLetGoForTwoFramesInEveryThirty) {
+    RunnerScript script;
+    std::string error;
+    ASSERT_TRUE(ParseRunnerScript("at 100-200 tap Z\nat 100-200 key Shift\n", script, error))
+        << error;
+    const auto zHeld = [&script](int frame) {
+        const std::vector<int> keys = script.InputFor(frame).keysHeld;
+        return std::find(keys.begin(), keys.end(), key::Z) != keys.end();
+    };
+    std::string pattern;
+    for (int frame = 99; frame <= 161; ++frame) {
+        pattern += zHeld(frame) ? 'Z' : '.';
+    }
+    EXPECT_EQ(pattern, "." + std::string(28, 'Z') + ".." + std::string(28, 'Z') + ".." + "ZZ");
+    // Keys held the plain way are not let go.
+    EXPECT_EQ(script.InputFor(128).keysHeld, std::vector<int>{key::LeftShift});
+}
+
 TEST(RunnerCombatCommands, OutOfRangeOrMissingValuesAreRefusedWithTheLine) {
     for (const char* line :
          {"start 5 0", "start 0 4", "start 0 0 6", "start 0 0 0", "start 0", "start x 1",
           "enemy 10 100 100", "enemy 10 100 100 0", "enemy -1 100 100 5", "enemy a 1 1 1",
-          "spell 300 2", "spell -1 0 100", "spell 10 x 100"}) {
+          "spell 300 2", "spell -1 0 100", "spell 10 x 100", "at 10 tap", "at 10 tap Q"}) {
         RunnerScript script;
         std::string error;
         EXPECT_FALSE(ParseRunnerScript(std::string("frames 10\n") + line + "\n", script, error))

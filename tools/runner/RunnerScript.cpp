@@ -20,6 +20,10 @@ constexpr NamedKey kNamedKeys[] = {
     {"Left", key::Left},     {"Right", key::Right},
 };
 
+// A tapped key is let go long enough for the press cycle to start over.
+constexpr int kTapPeriod = 30;
+constexpr int kTapReleaseFrames = 2;
+
 bool ParseInt(const std::string& word, int& value) {
     char* end = nullptr;
     const long parsed = std::strtol(word.c_str(), &end, 0);
@@ -54,7 +58,8 @@ bool ParseRangeLine(std::istringstream& words, RunnerScript::Range& range) {
     if (!(words >> what)) {
         return false;
     }
-    if (what == "key") {
+    if (what == "key" || what == "tap") {
+        range.tapped = what == "tap";
         while (words >> word) {
             const int code = ScanCodeByName(word);
             if (code < 0) {
@@ -205,7 +210,11 @@ FrameInput RunnerScript::InputFor(int frame) const {
         if (frame < range.first || frame > range.last) {
             continue;
         }
-        input.keysHeld.insert(input.keysHeld.end(), range.keys.begin(), range.keys.end());
+        const bool letGo = range.tapped && (frame - range.first) % kTapPeriod >=
+                                               kTapPeriod - kTapReleaseFrames;
+        if (!letGo) {
+            input.keysHeld.insert(input.keysHeld.end(), range.keys.begin(), range.keys.end());
+        }
         input.padState |= range.padState;
         if (range.deltaMs > 0.0) {
             input.deltaMs = range.deltaMs;

@@ -6,6 +6,9 @@
 //   delta 16.6667              default frame length in milliseconds
 //   at 100-160 key Z Shift     hold keys on frames 100..160 (inclusive)
 //   at 50 pad 0x10             pad bits on frame 50
+//   at 100-900 tap Z           hold keys but let go for 2 frames in every 30, so that each
+//                              30 frames they are pressed afresh (shots keep firing while
+//                              the dialogue advances)
 //   at 200-210 delta 50        frame length on those frames
 //   answer yes                 next message box answer (yes, no, ok), in order
 //   png 120 shot.png           save the presented frame 120
@@ -29,6 +32,7 @@ struct RunnerScript {
         int first = 0;
         int last = 0;
         std::vector<int> keys;
+        bool tapped = false;
         int padState = 0;
         double deltaMs = 0.0;  // 0 = the default
     };
