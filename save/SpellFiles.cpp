@@ -57,6 +57,7 @@ void AppendCards(const std::string& raw, ObjectList<CSpellData>& records) {
             texts.push_back(std::move(line));
         }
     }
+    // A last group cut short by the end of the file gets empty lines.
     texts.resize((texts.size() + kTextLines - 1) / kTextLines * kTextLines);
     const int cards = std::min(static_cast<int>(texts.size()) / kTextLines, kMaxRecords);
     for (int card = 0; card < cards; ++card) {
