@@ -1,15 +1,9 @@
 #include "boss/BossScene.h"
 
-#include "app/CGame.h"
-#include "platform/KeyCodes.h"
 #include "player/CJiki.h"
 
 namespace bosstest {
 namespace {
-constexpr int kTitleFrames = 40;
-constexpr int kStartFramesLimit = 300;
-constexpr int kDialogueFiles = 40;
-constexpr const char* kQuietStage = "Wait 1000000\n";
 constexpr int kSpareLives = 9;
 constexpr float kParkX = 40.0f;
 constexpr float kParkY = 400.0f;
@@ -64,51 +58,17 @@ void CardBoss::SecondCardPhase(float frameDelta) {
     }
 }
 
-BossScene::BossScene() : session(folder.Path(), headless::Options{false}) {}
+BossScene::BossScene() : PlaySceneTest(kFrameMs) {}
 
 void BossScene::Enter(int mode, const std::string& stageScript, const std::string& dialogue) {
-    for (const char* name : {"CF_Stage1.dat", "EX_Stage1.dat", "EX_Stage2.dat"}) {
-        folder.WriteScrambled(std::string("TEXTDATA/") + name, stageScript);
-    }
-    for (int n = 1; n <= kDialogueFiles; ++n) {
-        folder.WriteScrambled("TEXTDATA/event" + std::to_string(n) + ".dat", dialogue);
-    }
-    ASSERT_TRUE(session.Boot());
-    session.StepFrames(kTitleFrames);
-    session.Game().RequestStartGame(mode, 0);
-    FrameInput input;
-    input.deltaMs = kFrameMs;
-    for (int frames = 0; !Play().active && frames < kStartFramesLimit; ++frames) {
-        session.Step(input);
-    }
-    ASSERT_TRUE(Play().active) << "the play scene never started";
+    WriteOpeningStages(stageScript);
+    WriteStageDialogues(dialogue);
+    ASSERT_NO_FATAL_FAILURE(EnterPlay({.mode = mode, .deltaMs = kFrameMs}));
     ParkPlayer();
 }
 
-void BossScene::Frames(int count, std::initializer_list<int> keys) {
-    FrameInput input;
-    input.deltaMs = kFrameMs;
-    input.keysHeld.assign(keys.begin(), keys.end());
-    session.StepFrames(count, input);
-}
-
-int BossScene::FramesUntil(const std::function<bool()>& done, int limit) {
-    int frames = 0;
-    while (!done() && frames < limit) {
-        Frames(1);
-        ++frames;
-    }
-    return frames;
-}
-
 bool BossScene::TalkThrough() {
-    for (int frames = 0; Play().talking != 0 && frames < 400; ++frames) {
-        if (frames % 3 == 0) {
-            Frames(1, {key::Z});
-        } else {
-            Frames(1);
-        }
-    }
+    AdvanceUntilStopped();
     return Play().talking == 0;
 }
 
@@ -119,9 +79,8 @@ void BossScene::ShootBoss(int damage) {
 }
 
 void BossScene::ParkPlayer() {
-    Play().player->lives = kSpareLives;
-    Play().player->x = kParkX;
-    Play().player->y = kParkY;
+    Ship().lives = kSpareLives;
+    PlacePlayer(kParkX, kParkY);
 }
 
 void BossScene::MakePlayerImmune() {

@@ -6,14 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "boss/CBoss.h"
 #include "enemy/CJikiShot.h"
 #include "play/CShooting.h"
-#include "support/TempGameFolder.h"
-#include "tools/runner/HeadlessSession.h"
+#include "support/PlaySceneTest.h"
 
 namespace bosstest {
 
@@ -45,7 +43,7 @@ class CardBoss : public CBoss {
     static const PhaseOp kCells[Columns];
 };
 
-class BossScene : public ::testing::Test {
+class BossScene : public PlaySceneTest {
   protected:
     static constexpr double kFrameMs = 31.25;
     static constexpr float kFrameDelta = 0.03125f;
@@ -55,9 +53,6 @@ class BossScene : public ::testing::Test {
     // Starts a game of `mode` whose first stage runs `stageScript`, with `dialogue` as
     // the stage's dialogue (no lines: the boss never talks), and steps until play runs.
     void Enter(int mode, const std::string& stageScript, const std::string& dialogue = "");
-    void Frames(int count, std::initializer_list<int> keys = {});
-    // Frames until `done` holds, at most `limit`; the frames run.
-    int FramesUntil(const std::function<bool()>& done, int limit = 2000);
     // Taps the shot key until the dialogue stops; false if it never does.
     bool TalkThrough();
     // A player shot of `damage` on the boss centre: the next frame's collision hits it.
@@ -68,12 +63,8 @@ class BossScene : public ::testing::Test {
     // clear the field.
     void MakePlayerImmune();
 
-    CShooting& Play() { return session.Play(); }
     // The boss in the slot, or null.
     CBoss* Boss();
-
-    TempGameFolder folder;
-    HeadlessSession session;
 };
 
 }  // namespace bosstest

@@ -1,13 +1,7 @@
 #include "combat/CombatScene.h"
 
-#include "app/CGame.h"
-#include "script/TextScramble.h"
-
 namespace combattest {
 namespace {
-constexpr int kTitleFrames = 40;
-constexpr int kStartFramesLimit = 300;
-constexpr int kDialogueFiles = 40;
 // Far from where the tests put their objects.
 constexpr float kParkX = 190.0f;
 constexpr float kParkY = 340.0f;
@@ -26,53 +20,14 @@ StillShot::StillShot(CShooting* sceneOwner, int centreX, int centreY, int shotDa
     damage = shotDamage;
 }
 
-CombatScene::CombatScene() : session(folder.Path(), headless::Options{false}) {}
+CombatScene::CombatScene() : PlaySceneTest(kFrameMs) {}
 
 void CombatScene::Enter(int mode, int ship) {
-    // A wait far longer than any test, so the scripts never bring anything in.
-    const std::string quiet = textscramble::Scramble("Wait 1000000\n");
-    for (const char* name : {"CF_Stage1.dat", "EX_Stage1.dat", "EX_Stage2.dat"}) {
-        folder.Write(std::string("TEXTDATA/") + name, quiet);
-    }
-    // Stage dialogues with no lines: play never stops to talk.
-    for (int n = 1; n <= kDialogueFiles; ++n) {
-        folder.Write("TEXTDATA/event" + std::to_string(n) + ".dat", "");
-    }
-    ASSERT_TRUE(session.Boot());
-    session.StepFrames(kTitleFrames);
-    session.Game().RequestStartGame(mode, ship);
-    for (int frames = 0; !Play().active && frames < kStartFramesLimit; ++frames) {
-        session.Step();
-    }
-    ASSERT_TRUE(Play().active) << "the play scene never started";
-    ASSERT_NE(Play().player, nullptr);
+    WriteOpeningStages();
+    WriteStageDialogues();
+    ASSERT_NO_FATAL_FAILURE(EnterPlay({.mode = mode, .ship = ship}));
     EmptyLists();
     PlacePlayer(kParkX, kParkY);
-}
-
-void CombatScene::Frames(int count, double deltaMs, std::initializer_list<int> keys) {
-    FrameInput input;
-    input.deltaMs = deltaMs;
-    input.keysHeld.assign(keys.begin(), keys.end());
-    session.StepFrames(count, input);
-}
-
-void CombatScene::EmptyLists() {
-    CShooting& play = Play();
-    play.playerShots.Clear();
-    play.enemyShots.Clear();
-    play.signalShots.Clear();
-    play.enemies.Clear();
-    play.items.Clear();
-    play.effects.Clear();
-    play.backEffects.Clear();
-    play.frontEffects.Clear();
-    play.bulletEffects.Clear();
-}
-
-void CombatScene::PlacePlayer(float x, float y) {
-    Ship().x = x;
-    Ship().y = y;
 }
 
 StillEnemy* CombatScene::AddEnemy(int x, int y, int life) {

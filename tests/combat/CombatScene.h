@@ -3,16 +3,11 @@
 // made, plus small hand-made enemies and shots whose every value a test sets.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <initializer_list>
-
 #include "enemy/CEnemy.h"
 #include "enemy/CJikiShot.h"
 #include "play/CShooting.h"
 #include "player/CJiki.h"
-#include "support/TempGameFolder.h"
-#include "tools/runner/HeadlessSession.h"
+#include "support/PlaySceneTest.h"
 
 namespace combattest {
 
@@ -31,7 +26,7 @@ class StillShot : public CJikiShot {
     void Move(float) override { CheckOut(); }
 };
 
-class CombatScene : public ::testing::Test {
+class CombatScene : public PlaySceneTest {
   protected:
     // Frames of 20 ms, so timers and distances are exact multiples.
     static constexpr double kFrameMs = 20.0;
@@ -41,18 +36,9 @@ class CombatScene : public ::testing::Test {
 
     // Starts a game of `ship` in `mode`, waits for play, then empties the lists and parks the ship.
     void Enter(int mode = CShooting::ModeFirst, int ship = 0);
-    void Frames(int count, double deltaMs = kFrameMs, std::initializer_list<int> keys = {});
-    void EmptyLists();
-    void PlacePlayer(float x, float y);
 
     StillEnemy* AddEnemy(int x, int y, int life);
     StillShot* AddShot(int x, int y, int damage);
-
-    CShooting& Play() { return session.Play(); }
-    CJiki& Ship() { return *session.Play().player; }
-
-    TempGameFolder folder;
-    HeadlessSession session;
 };
 
 }  // namespace combattest

@@ -2,15 +2,10 @@
 // script, for driving the player frame by frame.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <initializer_list>
-
 #include "enemy/CEnemy.h"
 #include "play/CShooting.h"
 #include "player/CJiki.h"
-#include "support/TempGameFolder.h"
-#include "tools/runner/HeadlessSession.h"
+#include "support/PlaySceneTest.h"
 
 // An enemy that only stands where it is put, with life to spare.
 class StillEnemy : public CEnemy {
@@ -26,7 +21,7 @@ class StillEnemy : public CEnemy {
     void Update(float frameDelta) override {}
 };
 
-class PlayerScene : public ::testing::Test {
+class PlayerScene : public PlaySceneTest {
   protected:
     // Frames of a fixed 20 ms, so timers and distances are exact multiples.
     static constexpr double kFrameMs = 20.0;
@@ -36,12 +31,6 @@ class PlayerScene : public ::testing::Test {
 
     // Starts a game with `ship` in `mode` and runs until the play scene takes keys.
     void Enter(int ship, int mode = CShooting::ModeFirst);
-    // One frame with these keys held (scan codes).
-    void Frame(std::initializer_list<int> keys = {});
-    void Frames(int count, std::initializer_list<int> keys = {});
-
-    CShooting& Play() { return session.Play(); }
-    CJiki& Ship() { return *session.Play().player; }
 
     template <class Shot>
     int CountPlayerShots() {
@@ -64,7 +53,4 @@ class PlayerScene : public ::testing::Test {
         });
         return found;
     }
-
-    TempGameFolder folder;
-    HeadlessSession session;
 };

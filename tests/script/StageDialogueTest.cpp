@@ -12,14 +12,10 @@
 #include "play/CShooting.h"
 #include "player/CJiki.h"
 #include "script/CText.h"
-#include "script/TextScramble.h"
-#include "support/TempGameFolder.h"
-#include "tools/runner/HeadlessSession.h"
+#include "support/PlaySceneTest.h"
 
 namespace {
 constexpr double kFrameMs = 20.0;
-constexpr int kTitleFrames = 40;
-constexpr int kEntryFramesLimit = 300;
 
 std::string Fixture(const std::string& name) {
     std::ifstream file(std::string(ZENTARI_TEST_FIXTURES) + "/dialogue/" + name, std::ios::binary);
@@ -38,31 +34,16 @@ class WaitingBoss : public CEnemy {
     void Update(float frameDelta) override {}
 };
 
-class StageDialogue : public ::testing::Test {
+class StageDialogue : public PlaySceneTest {
   protected:
-    StageDialogue() : session(folder.Path(), headless::Options{false}) {
-        const std::string quiet = textscramble::Scramble("Wait 1000000\n");
-        for (const char* name : {"CF_Stage1.dat", "EX_Stage1.dat", "EX_Stage2.dat"}) {
-            folder.Write(std::string("TEXTDATA/") + name, quiet);
-        }
-    }
+    StageDialogue() : PlaySceneTest(kFrameMs) { WriteOpeningStages(); }
 
     void WriteDialogue(int number, const std::string& plain) {
-        folder.Write("TEXTDATA/event" + std::to_string(number) + ".dat",
-                     textscramble::Scramble(plain));
+        folder.WriteScrambled("TEXTDATA/event" + std::to_string(number) + ".dat", plain);
     }
 
     void Enter(int mode, int ship) {
-        ASSERT_TRUE(session.Boot());
-        session.StepFrames(kTitleFrames);
-        session.Game().RequestStartGame(mode, ship);
-        for (int frames = 0; frames < kEntryFramesLimit; ++frames) {
-            if (Play().active && !session.Game().switching) {
-                break;
-            }
-            Frame();
-        }
-        ASSERT_TRUE(Play().active);
+        EnterPlay({.mode = mode, .ship = ship, .deltaMs = kFrameMs, .until = PlayStart::FadeEnds});
     }
 
     // A boss arrives and starts its talk, as the boss framework does.
@@ -74,29 +55,7 @@ class StageDialogue : public ::testing::Test {
         return boss;
     }
 
-    void Frame(std::vector<int> keys = {}) {
-        FrameInput input;
-        input.keysHeld = std::move(keys);
-        input.deltaMs = kFrameMs;
-        session.Step(input);
-    }
-
-    // Taps the shot key until the dialogue stops; the frames it took. A key
-    // reads as newly pressed again only after two frames up.
-    int AdvanceUntilStopped(int limit = 400) {
-        int frames = 0;
-        while (Play().talking != 0 && frames < limit) {
-            Frame(frames % 3 == 0 ? std::vector<int>{key::Z} : std::vector<int>{});
-            ++frames;
-        }
-        return frames;
-    }
-
-    CShooting& Play() { return session.Play(); }
     CText& Text() { return *session.Game().text; }
-
-    TempGameFolder folder;
-    HeadlessSession session;
 };
 }  // namespace
 

@@ -41,15 +41,11 @@
 #include "platform/KeyCodes.h"
 #include "play/CShooting.h"
 #include "player/CJiki.h"
-#include "support/TempGameFolder.h"
-#include "tools/runner/HeadlessSession.h"
+#include "support/PlaySceneTest.h"
 
 namespace spawntest {
 namespace {
 
-constexpr int kTitleFrames = 40;
-constexpr int kStartFramesLimit = 300;
-constexpr int kDialogueFiles = 40;
 // The script lasts about 70 s; a generous limit at 60 frames a second.
 constexpr int kFrameLimit = 60 * 120;
 
@@ -60,25 +56,16 @@ std::string ReadFixture(const std::string& name) {
     return text.str();
 }
 
-TEST(StageWaveTest, EveryFamilyComesInFiresAndIsShotDown) {
-    TempGameFolder folder;
+class StageWaveTest : public PlaySceneTest {};
+
+TEST_F(StageWaveTest, EveryFamilyComesInFiresAndIsShotDown) {
     const std::string script = ReadFixture("spawn/waves.txt");
     ASSERT_FALSE(script.empty());
     folder.WriteScrambled("TEXTDATA/CF_Stage1.dat", script);
-    for (int n = 1; n <= kDialogueFiles; ++n) {
-        folder.Write("TEXTDATA/event" + std::to_string(n) + ".dat", "");
-    }
-    HeadlessSession session(folder.Path(), headless::Options{false});
-    ASSERT_TRUE(session.Boot());
-    session.StepFrames(kTitleFrames);
+    WriteStageDialogues();
     // The second mode: kills by shots add the parting bullets.
-    session.Game().RequestStartGame(CShooting::ModeSecond, 0);
+    ASSERT_NO_FATAL_FAILURE(EnterPlay({.mode = CShooting::ModeSecond}));
     CShooting& play = session.Play();
-    for (int frames = 0; !play.active && frames < kStartFramesLimit; ++frames) {
-        session.Step();
-    }
-    ASSERT_TRUE(play.active);
-    ASSERT_NE(play.player, nullptr);
 
     std::set<std::string> seen;
     int mostEnemies = 0;

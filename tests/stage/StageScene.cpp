@@ -6,22 +6,11 @@
 #include "script/TextScramble.h"
 
 namespace stagetest {
-namespace {
-constexpr int kTitleFrames = 40;
-constexpr int kStartFramesLimit = 300;
-constexpr int kDialogueFiles = 40;
 
-headless::Options Rendering(bool renderPixels) {
-    headless::Options options;
-    options.renderPixels = renderPixels;
-    return options;
-}
-}  // namespace
-
-StageScene::StageScene(bool renderPixels) : session(folder.Path(), Rendering(renderPixels)) {}
+StageScene::StageScene(bool renderPixels) : PlaySceneTest(kFrameMs, renderPixels) {}
 
 void StageScene::WriteScript(const std::string& name, const std::string& plain) {
-    folder.Write("TEXTDATA/" + name, textscramble::Scramble(plain));
+    folder.WriteScrambled("TEXTDATA/" + name, plain);
 }
 
 void StageScene::WritePicture(const std::string& name, int width, int height,
@@ -31,26 +20,8 @@ void StageScene::WritePicture(const std::string& name, int width, int height,
 }
 
 void StageScene::Enter(int mode, int stage) {
-    // Stage dialogues with no lines: play never stops to talk.
-    for (int n = 1; n <= kDialogueFiles; ++n) {
-        folder.Write("TEXTDATA/event" + std::to_string(n) + ".dat", "");
-    }
-    ASSERT_TRUE(session.Boot());
-    session.StepFrames(kTitleFrames);
-    session.Game().RequestStartGame(mode, 0);
-    Play().stage = stage;
-    FrameInput input;
-    input.deltaMs = kFrameMs;
-    for (int frames = 0; !Play().active && frames < kStartFramesLimit; ++frames) {
-        session.Step(input);
-    }
-    ASSERT_TRUE(Play().active) << "the play scene never started";
-}
-
-void StageScene::Frames(int count) {
-    FrameInput input;
-    input.deltaMs = kFrameMs;
-    session.StepFrames(count, input);
+    WriteStageDialogues();
+    EnterPlay({.mode = mode, .stage = stage, .deltaMs = kFrameMs});
 }
 
 void StageScene::Run(const std::string& plain) {

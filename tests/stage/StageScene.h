@@ -4,18 +4,16 @@
 // wait ticks and scrolling fall on exact frames.
 #pragma once
 
-#include <gtest/gtest.h>
-
+#include <cstdint>
 #include <string>
 
 #include "play/CShooting.h"
 #include "play/stage/CShotText.h"
-#include "support/TempGameFolder.h"
-#include "tools/runner/HeadlessSession.h"
+#include "support/PlaySceneTest.h"
 
 namespace stagetest {
 
-class StageScene : public ::testing::Test {
+class StageScene : public PlaySceneTest {
   protected:
     static constexpr double kFrameMs = 31.25;
     static constexpr float kFrameDelta = 0.03125f;
@@ -28,8 +26,6 @@ class StageScene : public ::testing::Test {
     void WritePicture(const std::string& name, int width, int height, std::uint32_t colour);
     // Starts a game of mode and stage and steps until play runs (its script has started).
     void Enter(int mode = CShooting::ModeFirst, int stage = 1);
-    // Scene frames of 1/32 s.
-    void Frames(int count);
     // Replaces the stage script with `plain`, started.
     void Run(const std::string& plain);
     // One step of the reader alone, with the given frame time.
@@ -39,11 +35,7 @@ class StageScene : public ::testing::Test {
     // Lines run so far: where the cursor stands in the script.
     int LinesRun();
 
-    CShooting& Play() { return session.Play(); }
     CShotText& Script() { return *session.Play().stageScript; }
-
-    TempGameFolder folder;
-    HeadlessSession session;
 };
 
 }  // namespace stagetest
