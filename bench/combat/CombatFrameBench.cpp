@@ -6,15 +6,13 @@
 
 #include <string>
 
-#include "app/CGame.h"
 #include "enemy/CEnemy.h"
 #include "platform/KeyCodes.h"
 #include "play/CShooting.h"
+#include "support/BenchPlayScene.h"
 #include "support/QuietGameFolder.h"
-#include "tools/runner/HeadlessSession.h"
 
 namespace {
-constexpr int kStartFramesLimit = 300;
 constexpr int kEnemies = 8;
 constexpr int kStraightKinds = 5;
 constexpr int kEnemySprite = 24;
@@ -61,22 +59,11 @@ enum class Measure { Frame, DrawOnly, CollisionsOnly };
 
 void CombatFrame(benchmark::State& state, bool renderPixels, Measure measure) {
     QuietGameFolder folder("zentari-combat-bench", {"BITMAP", "WAVDATA", "MSCDATA"});
-    headless::Options options;
-    options.renderPixels = renderPixels;
-    HeadlessSession session(folder.Path(), options);
-    if (!session.Boot()) {
-        state.SkipWithError("the game did not start");
+    BenchPlayScene game(folder.Path(), renderPixels);
+    if (!game.Enter(state, CShooting::ModeFirst, 1)) {
         return;
     }
-    session.Game().RequestStartGame(CShooting::ModeFirst, 1);
-    for (int frames = 0; !session.Play().active && frames < kStartFramesLimit; ++frames) {
-        session.Step();
-    }
-    CShooting& play = session.Play();
-    if (!play.active || !play.player) {
-        state.SkipWithError("play did not start");
-        return;
-    }
+    CShooting& play = game.Play();
     for (int i = 0; i < kEnemies; ++i) {
         play.enemies.Append(new TargetEnemy(&play, 80 + 36 * i, 100));
     }
@@ -87,7 +74,7 @@ void CombatFrame(benchmark::State& state, bool renderPixels, Measure measure) {
     for (auto _ : state) {
         switch (measure) {
             case Measure::Frame:
-                session.Step(firing);
+                game.session.Step(firing);
                 break;
             case Measure::DrawOnly:
                 play.Draw();
@@ -102,7 +89,7 @@ void CombatFrame(benchmark::State& state, bool renderPixels, Measure measure) {
     state.counters["ns_per_bullet"] = benchmark::Counter(
         static_cast<double>(count) * 1e-9,
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    session.Shutdown();
+    game.session.Shutdown();
 }
 
 void BM_CombatFrameDiscardingLog(benchmark::State& state) {

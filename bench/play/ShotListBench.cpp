@@ -4,7 +4,7 @@
 #include "enemy/CJikiShot.h"
 #include "play/CShooting.h"
 #include "support/BenchGameFolder.h"
-#include "tools/runner/HeadlessSession.h"
+#include "support/BenchPlayScene.h"
 
 namespace {
 class StraightShot : public CJikiShot {
@@ -21,14 +21,11 @@ private:
 
 void MoveAndDrawShots(benchmark::State& state, bool renderPixels) {
     BenchGameFolder folder;
-    headless::Options options;
-    options.renderPixels = renderPixels;
-    HeadlessSession session(std::filesystem::current_path().string(), options);
-    if (!session.Boot()) {
-        state.SkipWithError("the game did not start");
+    BenchPlayScene game(std::filesystem::current_path().string(), renderPixels);
+    if (!game.Boot(state)) {
         return;
     }
-    CShooting& play = session.Play();
+    CShooting& play = game.Play();
     play.LoadPlayImages();
     const int image = play.bulletImages.Get(0);
     const int count = static_cast<int>(state.range(0));
@@ -47,7 +44,7 @@ void MoveAndDrawShots(benchmark::State& state, bool renderPixels) {
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     play.enemyShots.Clear();
     play.ReleasePlayImages();
-    session.Shutdown();
+    game.session.Shutdown();
 }
 
 void BM_ShotsToSoftwareRenderer(benchmark::State& state) { MoveAndDrawShots(state, true); }

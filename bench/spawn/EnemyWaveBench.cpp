@@ -5,14 +5,12 @@
 
 #include <string>
 
-#include "app/CGame.h"
 #include "play/CShooting.h"
 #include "player/CJiki.h"
+#include "support/BenchPlayScene.h"
 #include "support/QuietGameFolder.h"
-#include "tools/runner/HeadlessSession.h"
 
 namespace {
-constexpr int kStartFramesLimit = 300;
 constexpr int kWarmUpFrames = 600;
 
 // Kinds that fire on their own timers, from every family that fires.
@@ -31,39 +29,30 @@ void TopUp(CShooting& play, int count, int& next) {
 
 void BM_StageFrameWithEnemies(benchmark::State& state) {
     QuietGameFolder folder("zentari-wave-bench", {"BITMAP"});
-    HeadlessSession session(folder.Path(), headless::Options{false});
-    if (!session.Boot()) {
-        state.SkipWithError("the game did not start");
+    BenchPlayScene game(folder.Path(), false);
+    if (!game.Enter(state, CShooting::ModeSecond, 0)) {
         return;
     }
-    session.Game().RequestStartGame(CShooting::ModeSecond, 0);
-    for (int frames = 0; !session.Play().active && frames < kStartFramesLimit; ++frames) {
-        session.Step();
-    }
-    CShooting& play = session.Play();
-    if (!play.active || !play.player) {
-        state.SkipWithError("play did not start");
-        return;
-    }
+    CShooting& play = game.Play();
     const int count = static_cast<int>(state.range(0));
     int next = 0;
     // Until the bullets have filled the field.
     for (int frame = 0; frame < kWarmUpFrames; ++frame) {
         play.player->lives = 9;
         TopUp(play, count, next);
-        session.Step();
+        game.session.Step();
     }
     long bullets = 0;
     for (auto _ : state) {
         play.player->lives = 9;
         TopUp(play, count, next);
-        session.Step();
+        game.session.Step();
         bullets += play.enemyShots.Count();
     }
     state.counters["enemies"] = static_cast<double>(play.enemies.Count());
     state.counters["bullets"] =
         static_cast<double>(bullets) / static_cast<double>(std::max<long>(1, state.iterations()));
-    session.Shutdown();
+    game.session.Shutdown();
 }
 
 BENCHMARK(BM_StageFrameWithEnemies)->Arg(200)->Unit(benchmark::kMicrosecond);

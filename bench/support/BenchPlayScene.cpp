@@ -1,0 +1,23 @@
+#include "support/BenchPlayScene.h"
+
+BenchPlayScene::BenchPlayScene(const std::string& gameFolder, bool renderPixels)
+    : session(gameFolder, headless::Options{renderPixels}) {}
+
+bool BenchPlayScene::Boot(benchmark::State& state) {
+    if (!session.Boot()) {
+        state.SkipWithError("the game did not start");
+        return false;
+    }
+    return true;
+}
+
+bool BenchPlayScene::Enter(benchmark::State& state, int mode, int ship) {
+    if (!Boot(state)) {
+        return false;
+    }
+    if (!session.EnterPlay({.mode = mode, .ship = ship, .titleFrames = 0})) {
+        state.SkipWithError("play did not start");
+        return false;
+    }
+    return true;
+}
