@@ -15,31 +15,24 @@
 #include "play/CShooting.h"
 #include "play/stage/CShotText.h"
 #include "script/TextScramble.h"
+#include "support/PlaySession.h"
 #include "support/TempGameFolder.h"
-#include "tools/runner/HeadlessSession.h"
 
 namespace {
-constexpr int kTitleFrames = 40;
-constexpr int kStartFrames = 300;
 constexpr int kFrameLimit = 2000;
 // A tenth of a second a frame: every wait frame is one tick, so waits pass quickly.
 constexpr float kFrameDelta = 0.1f;
 
 struct FuzzGame {
     TempGameFolder folder;
-    HeadlessSession session{folder.Path(), headless::Options{false}};
+    PlaySession session{folder.Path(), headless::Options{false}};
 
     FuzzGame() {
         for (int n = 1; n <= 40; ++n) {
             folder.Write("TEXTDATA/event" + std::to_string(n) + ".dat", "");
         }
-        if (!session.Boot()) {
+        if (!session.Boot() || !session.EnterPlay({})) {
             __builtin_trap();
-        }
-        session.StepFrames(kTitleFrames);
-        session.Game().RequestStartGame(CShooting::ModeFirst, 0);
-        for (int frame = 0; frame < kStartFrames && !session.Play().active; ++frame) {
-            session.Step();
         }
     }
 };
