@@ -82,10 +82,12 @@ void ChunkVoice::SetVolume(int volume) {
     Mix_VolumeChunk(chunk_, MixerVolume(volume));
 }
 
-std::unique_ptr<MusicVoice> MusicVoice::Create(std::string bytes) {
+std::unique_ptr<MusicVoice> MusicVoice::Create(std::string bytes, SoundFileKind kind) {
     auto voice = std::make_unique<MusicVoice>(std::move(bytes));
     SDL_RWops* stream = ReadOnlyStream(voice->bytes_);
-    voice->music_ = stream != nullptr ? Mix_LoadMUS_RW(stream, 1) : nullptr;
+    // Naming the type keeps the mixer from guessing one and waking another decoder.
+    const Mix_MusicType type = kind == SoundFileKind::Wav ? MUS_WAV : MUS_OGG;
+    voice->music_ = stream != nullptr ? Mix_LoadMUSType_RW(stream, type, 1) : nullptr;
     return voice->music_ != nullptr ? std::move(voice) : nullptr;
 }
 

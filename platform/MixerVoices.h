@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/LogFile.h"
+#include "platform/SoundFileCheck.h"
 #include "platform/SoundVoice.h"
 
 namespace platform {
@@ -40,8 +41,8 @@ class ChunkVoice : public SoundVoice {
 
 class MusicVoice : public SoundVoice {
   public:
-    // nullptr when the mixer cannot open the bytes as music.
-    static std::unique_ptr<MusicVoice> Create(std::string bytes);
+    // nullptr when the mixer cannot open the bytes as music of that kind.
+    static std::unique_ptr<MusicVoice> Create(std::string bytes, SoundFileKind kind);
     explicit MusicVoice(std::string bytes) : bytes_(std::move(bytes)) {}
     MusicVoice(const MusicVoice&) = delete;
     MusicVoice& operator=(const MusicVoice&) = delete;

@@ -2,6 +2,7 @@
 
 #include "platform/MixerVoices.h"
 #include "platform/SilentVoice.h"
+#include "platform/SoundFileCheck.h"
 
 namespace platform {
 namespace {
@@ -53,14 +54,18 @@ SoundVoice* SoundStore::Find(int handle) {
 }
 
 std::unique_ptr<SoundVoice> SoundStore::MakeVoice(std::string bytes, bool stream) const {
+    const SoundFileKind kind = CheckSoundFile(bytes);
+    if (kind == SoundFileKind::Unusable) {
+        return nullptr;
+    }
     if (backend_ == SoundBackend::Silent) {
-        return SilentVoice::Create(bytes);
+        return std::make_unique<SilentVoice>();
     }
     if (!deviceOpen_) {
         return nullptr;
     }
     if (stream) {
-        return MusicVoice::Create(std::move(bytes));
+        return MusicVoice::Create(std::move(bytes), kind);
     }
     return ChunkVoice::Create(bytes);
 }

@@ -1,6 +1,7 @@
 // The loaded sounds, addressed by handle (never reused while the kit runs).
-// Files come through the resource folders; the voices come from SDL_mixer, or
-// from the silent backend when the headless seam runs without a device.
+// Files come through the resource folders and pass the same check for either
+// backend; the voices come from SDL_mixer, or from the silent backend when
+// the headless seam runs without a device.
 #pragma once
 
 #include <memory>

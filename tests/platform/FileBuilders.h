@@ -25,8 +25,34 @@ constexpr std::uint32_t kDdsAlphaPixels = 0x1;
 std::uint32_t FourCc(const char (&name)[5]);
 std::string DdsFile(const DdsLayout& layout, const std::string& payload);
 
-// 16-bit mono PCM WAV of `samples` samples of a square wave.
-std::string WavFile(int samples);
+struct WavFormat {
+    std::uint16_t channels = 1;
+    std::uint32_t sampleRate = 22050;
+    std::uint16_t bits = 16;
+};
+// PCM WAV of `samples` frames of a square wave, 44 bytes of header first.
+std::string WavFile(int samples, const WavFormat& format = {});
+
+// The first Ogg page of a Vorbis stream: the identification header alone.
+struct VorbisIdentification {
+    std::uint8_t channels = 2;
+    std::uint32_t sampleRate = 44100;
+    // log2 of the short and the long block size.
+    std::uint8_t shortBlock = 8;
+    std::uint8_t longBlock = 11;
+    bool framingBit = true;
+};
+std::string OggVorbisStart(const VorbisIdentification& header = {});
+
+struct NamedFile {
+    std::string name;
+    std::string bytes;
+};
+// Sound files no decoder should be given: good ones with one field or one
+// chunk wrong, cut short, or not sound at all.
+std::vector<NamedFile> BadSoundFiles();
 
 // Appends a little-endian value of `bytes` bytes.
 void AppendLittle(std::string& out, std::uint64_t value, int bytes);
+// The file with the `bytes` bytes at `at` replaced by a little-endian value.
+std::string WithLittle(std::string file, std::size_t at, std::uint64_t value, int bytes);

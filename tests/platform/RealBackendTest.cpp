@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/Diagnostics.h"
 #include "platform/FileBuilders.h"
@@ -108,4 +109,31 @@ TEST_F(RealBackendTest, AControllerPluggedInDuringPlayDrivesThePadState) {
     diagnostics::UnplugVirtualController();
     ASSERT_EQ(ProcessMessages(), 0);
     EXPECT_EQ(GetPadState(1), 0);
+}
+
+TEST_F(RealBackendTest, SoundsTheDecodersCouldChokeOnAreMissingFiles) {
+    for (const NamedFile& file : BadSoundFiles()) {
+        SCOPED_TRACE(file.name);
+        folder.Write("MSCDATA/bad", file.bytes);
+        for (int mode : {0, 2}) {
+            SetSoundLoadMode(mode);
+            EXPECT_EQ(LoadSound("MSCDATA/bad", 3, -1), -1) << "load mode " << mode;
+        }
+    }
+}
+
+TEST_F(RealBackendTest, EveryShippedTrackPlaysThroughTheDecoder) {
+    const std::filesystem::path tracks = std::filesystem::path(ZENTARI_GAME_FOLDER) / "MSCDATA";
+    int found = 0;
+    SetSoundLoadMode(2);
+    for (const auto& entry : std::filesystem::directory_iterator(tracks)) {
+        SCOPED_TRACE(entry.path().string());
+        const int music = LoadSound(entry.path().c_str(), 3, -1);
+        ASSERT_GT(music, 0);
+        PlaySound(music, 3, 1);
+        EXPECT_EQ(IsSoundPlaying(music), 1);
+        FreeSound(music, 0);
+        ++found;
+    }
+    EXPECT_GT(found, 0);
 }

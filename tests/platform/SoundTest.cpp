@@ -1,20 +1,7 @@
 // Sounds through the headless seam: loading checks the file, playing only flags.
 #include "platform/HeadlessKit.h"
 
-namespace {
-
 using SoundTest = HeadlessKit;
-
-// The start of an Ogg Vorbis stream: the first page with the identification header.
-std::string OggVorbisStart() {
-    std::string file = "OggS";
-    file.append(24, '\0');
-    file += "\x01vorbis";
-    file.append(30, '\0');
-    return file;
-}
-
-}  // namespace
 
 TEST_F(SoundTest, LoadingChecksTheFile) {
     folder.Write("WAVDATA/shot.wav", WavFile(500));
