@@ -197,6 +197,42 @@ TEST(GeneratedImages, KeyedPicturesNeverLeanTowardTheKey) {
     }
 }
 
+// The pictures that fade out toward their bottom edge must do so smoothly:
+// a row far more transparent than the well covered rows on both sides of it
+// shows as a dark line across whatever is drawn behind.
+TEST(GeneratedImages, FadedPortraitsHaveNoGapRow) {
+    constexpr double kGapRatio = 0.5;
+    // Sparse rows (a few petals at the top) may differ that much by chance.
+    constexpr double kWellCovered = 0.1;
+    int checked = 0;
+    for (const imagegen::ImageInfo& info : imagegen::ListImages()) {
+        const bool faded = info.path == "title/titleChr.dds" ||
+                           info.path.starts_with("face/cutin") ||
+                           info.path.starts_with("jiki/face");
+        if (!faded) {
+            continue;
+        }
+        ++checked;
+        platform::PixelImage image;
+        ASSERT_TRUE(Decode(info.path, image)) << info.path;
+        std::vector<double> rowAlpha(std::size_t(image.height), 0.0);
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                rowAlpha[std::size_t(y)] += image.pixels[std::size_t(y) * image.width + x] >> 24;
+            }
+        }
+        const double fullRow = 255.0 * image.width;
+        for (std::size_t y = 1; y + 1 < rowAlpha.size(); ++y) {
+            const double around = std::min(rowAlpha[y - 1], rowAlpha[y + 1]);
+            if (around >= fullRow * kWellCovered) {
+                EXPECT_GE(rowAlpha[y], around * kGapRatio) << info.path << " row " << y;
+            }
+        }
+    }
+    // The title picture, nine cut-ins and four player portraits.
+    EXPECT_EQ(checked, 14);
+}
+
 // Mean difference, per channel, between a row of one tile and a row of
 // another, as they look: colours weighted by their alpha.
 double RowDifference(const platform::PixelImage& a, int rowA, const platform::PixelImage& b,

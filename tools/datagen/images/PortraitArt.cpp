@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "tools/datagen/images/BustPainter.h"
@@ -42,15 +43,17 @@ void DrawBust(cairo_t* cr, int id, Expression expression, double x, double y, do
     cairo_restore(cr);
 }
 
-// Fades the bottom part of the canvas to transparent.
+// Fades the canvas to transparent from `from` (a fraction of its height) down.
 void FadeBottom(Canvas& canvas, double from) {
     std::vector<Pixel> pixels = canvas.ReadPixels();
     const int h = canvas.Height(), w = canvas.Width();
-    for (int y = static_cast<int>(h * from); y < h; ++y) {
-        const double keep = 1.0 - (y - h * from) / (h * (1 - from));
+    const double start = h * from;
+    // The first row at or below the start; one above it would get more than full alpha.
+    for (int y = static_cast<int>(std::ceil(start)); y < h; ++y) {
+        const double keep = std::clamp(1.0 - (y - start) / (h * (1 - from)), 0.0, 1.0);
         for (int x = 0; x < w; ++x) {
             Pixel& p = pixels[static_cast<std::size_t>(y) * w + x];
-            p.a = static_cast<std::uint8_t>(p.a * std::max(0.0, keep));
+            p.a = static_cast<std::uint8_t>(p.a * keep);
         }
     }
     canvas.WritePixels(pixels);
