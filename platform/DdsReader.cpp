@@ -14,8 +14,10 @@ constexpr std::size_t kDataOffset = kMagicSize + kHeaderSize;
 
 // Offsets of the header fields from the start of the file.
 constexpr std::size_t kSizeAt = 4;
+constexpr std::size_t kFlagsAt = 8;
 constexpr std::size_t kHeightAt = 12;
 constexpr std::size_t kWidthAt = 16;
+constexpr std::size_t kPitchAt = 20;
 constexpr std::size_t kMipCountAt = 28;
 constexpr std::size_t kFormatSizeAt = 76;
 constexpr std::size_t kFormatFlagsAt = 80;
@@ -27,6 +29,7 @@ constexpr std::size_t kBlueMaskAt = 100;
 constexpr std::size_t kAlphaMaskAt = 104;
 constexpr std::size_t kCaps2At = 112;
 
+constexpr std::uint32_t kHeaderPitch = 0x8;
 constexpr std::uint32_t kFormatAlphaPixels = 0x1;
 constexpr std::uint32_t kFormatFourCc = 0x4;
 constexpr std::uint32_t kFormatRgb = 0x40;
@@ -38,11 +41,26 @@ constexpr std::uint32_t FourCc(char a, char b, char c, char d) {
            std::uint32_t(std::uint8_t(c)) << 16 | std::uint32_t(std::uint8_t(d)) << 24;
 }
 
-enum class Format { Rgb32, Dxt1, Dxt3, Dxt5 };
+enum class Format { Rgb, Dxt1, Dxt3, Dxt5 };
+
+struct Layout {
+    Format format = Format::Rgb;
+    // Uncompressed only: bytes of a pixel, and of a top-level row with its padding.
+    std::uint32_t pixelBytes = 0;
+    std::uint64_t pitch = 0;
+};
+
+// Little-endian value of `count` bytes (at most 4).
+std::uint32_t ReadLittle(const std::uint8_t* p, std::uint32_t count) {
+    std::uint32_t value = 0;
+    for (std::uint32_t i = count; i > 0; --i) {
+        value = value << 8 | p[i - 1];
+    }
+    return value;
+}
 
 std::uint32_t Read32(const std::uint8_t* p) {
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
-           std::uint32_t(p[3]) << 24;
+    return ReadLittle(p, 4);
 }
 
 std::uint16_t Read16(const std::uint8_t* p) {
@@ -53,12 +71,14 @@ std::uint32_t Argb(std::uint32_t a, std::uint32_t r, std::uint32_t g, std::uint3
     return a << 24 | r << 16 | g << 8 | b;
 }
 
-// Bytes of one mip level of the given size.
-std::uint64_t LevelBytes(Format format, std::uint64_t width, std::uint64_t height) {
+// Bytes of one mip level of the given size. The pitch only describes the top
+// level; the levels below it, never read, are taken as unpadded.
+std::uint64_t LevelBytes(const Layout& layout, std::uint64_t width, std::uint64_t height,
+                         bool top) {
     const std::uint64_t blocks = ((width + 3) / 4) * ((height + 3) / 4);
-    switch (format) {
-        case Format::Rgb32:
-            return width * height * 4;
+    switch (layout.format) {
+        case Format::Rgb:
+            return (top ? layout.pitch : width * layout.pixelBytes) * height;
         case Format::Dxt1:
             return blocks * 8;
         case Format::Dxt3:
@@ -68,7 +88,7 @@ std::uint64_t LevelBytes(Format format, std::uint64_t width, std::uint64_t heigh
     return 0;
 }
 
-// One channel of a masked 32-bit pixel, widened or narrowed to 8 bits.
+// One channel of a masked pixel, widened or narrowed to 8 bits.
 class MaskedChannel {
   public:
     explicit MaskedChannel(std::uint32_t mask) : mask_(mask) {
@@ -95,16 +115,25 @@ class MaskedChannel {
     std::uint64_t max_ = 1;
 };
 
-void DecodeRgb32(const std::uint8_t* data, const std::uint8_t* header, bool hasAlpha,
-                 PixelImage& out) {
+bool HasAlpha(const std::uint8_t* header) {
+    return (Read32(header + kFormatFlagsAt) & kFormatAlphaPixels) != 0;
+}
+
+void DecodeRgb(const std::uint8_t* data, const std::uint8_t* header, const Layout& layout,
+               PixelImage& out) {
     const MaskedChannel red(Read32(header + kRedMaskAt));
     const MaskedChannel green(Read32(header + kGreenMaskAt));
     const MaskedChannel blue(Read32(header + kBlueMaskAt));
-    const MaskedChannel alpha(hasAlpha ? Read32(header + kAlphaMaskAt) : 0);
-    for (std::size_t i = 0; i < out.pixels.size(); ++i) {
-        const std::uint32_t p = Read32(data + i * 4);
-        const std::uint32_t a = alpha.Present() ? alpha.Extract(p) : 255;
-        out.pixels[i] = Argb(a, red.Extract(p), green.Extract(p), blue.Extract(p));
+    const MaskedChannel alpha(HasAlpha(header) ? Read32(header + kAlphaMaskAt) : 0);
+    for (int y = 0; y < out.height; ++y) {
+        const std::uint8_t* row = data + std::size_t(y) * layout.pitch;
+        for (int x = 0; x < out.width; ++x) {
+            const std::uint32_t p =
+                ReadLittle(row + std::size_t(x) * layout.pixelBytes, layout.pixelBytes);
+            const std::uint32_t a = alpha.Present() ? alpha.Extract(p) : 255;
+            out.pixels[std::size_t(y) * out.width + x] =
+                Argb(a, red.Extract(p), green.Extract(p), blue.Extract(p));
+        }
     }
 }
 
@@ -211,23 +240,49 @@ void DecodeBlocks(const std::uint8_t* data, Format format, PixelImage& out) {
     }
 }
 
-bool ChooseFormat(const std::uint8_t* header, Format& format) {
-    const std::uint32_t flags = Read32(header + kFormatFlagsAt);
-    if (flags & kFormatFourCc) {
-        const std::uint32_t fourCc = Read32(header + kFourCcAt);
-        if (fourCc == FourCc('D', 'X', 'T', '1')) {
-            format = Format::Dxt1;
-        } else if (fourCc == FourCc('D', 'X', 'T', '3')) {
-            format = Format::Dxt3;
-        } else if (fourCc == FourCc('D', 'X', 'T', '5')) {
-            format = Format::Dxt5;
-        } else {
+// 24-bit pictures (as written for pictures without alpha) and 32-bit ones,
+// with their channels wherever the masks put them inside the pixel.
+bool ChooseUncompressed(const std::uint8_t* header, std::uint32_t width, Layout& layout) {
+    const std::uint32_t bits = Read32(header + kBitCountAt);
+    if ((Read32(header + kFormatFlagsAt) & kFormatRgb) == 0 || (bits != 24 && bits != 32)) {
+        return false;
+    }
+    layout.format = Format::Rgb;
+    layout.pixelBytes = bits / 8;
+    const std::uint64_t pixelMask = (std::uint64_t(1) << bits) - 1;
+    for (std::size_t at : {kRedMaskAt, kGreenMaskAt, kBlueMaskAt, kAlphaMaskAt}) {
+        const bool used = at != kAlphaMaskAt || HasAlpha(header);
+        if (used && (Read32(header + at) & ~pixelMask) != 0) {
             return false;
         }
-        return true;
     }
-    format = Format::Rgb32;
-    return (flags & kFormatRgb) && Read32(header + kBitCountAt) == 32;
+    // Some writers pad each row; the pitch, when given, says by how much.
+    layout.pitch = std::uint64_t(width) * layout.pixelBytes;
+    if (Read32(header + kFlagsAt) & kHeaderPitch) {
+        const std::uint64_t pitch = Read32(header + kPitchAt);
+        if (pitch < layout.pitch) {
+            return false;
+        }
+        layout.pitch = pitch;
+    }
+    return true;
+}
+
+bool ChooseLayout(const std::uint8_t* header, std::uint32_t width, Layout& layout) {
+    if ((Read32(header + kFormatFlagsAt) & kFormatFourCc) == 0) {
+        return ChooseUncompressed(header, width, layout);
+    }
+    const std::uint32_t fourCc = Read32(header + kFourCcAt);
+    if (fourCc == FourCc('D', 'X', 'T', '1')) {
+        layout.format = Format::Dxt1;
+    } else if (fourCc == FourCc('D', 'X', 'T', '3')) {
+        layout.format = Format::Dxt3;
+    } else if (fourCc == FourCc('D', 'X', 'T', '5')) {
+        layout.format = Format::Dxt5;
+    } else {
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -246,8 +301,8 @@ bool DecodeDds(const std::uint8_t* data, std::size_t size, PixelImage& out) {
         height > std::uint32_t(kMaxImageSide)) {
         return false;
     }
-    Format format = Format::Rgb32;
-    if (!ChooseFormat(data, format)) {
+    Layout layout;
+    if (!ChooseLayout(data, width, layout)) {
         return false;
     }
     // Every declared mip level must be present, even though only the first is used.
@@ -261,8 +316,8 @@ bool DecodeDds(const std::uint8_t* data, std::size_t size, PixelImage& out) {
     }
     std::uint64_t needed = 0;
     for (std::uint32_t level = 0; level < mipCount; ++level) {
-        needed += LevelBytes(format, std::max<std::uint64_t>(1, width >> level),
-                             std::max<std::uint64_t>(1, height >> level));
+        needed += LevelBytes(layout, std::max<std::uint64_t>(1, width >> level),
+                             std::max<std::uint64_t>(1, height >> level), level == 0);
     }
     if (needed > size - kDataOffset) {
         return false;
@@ -271,10 +326,10 @@ bool DecodeDds(const std::uint8_t* data, std::size_t size, PixelImage& out) {
     out.height = int(height);
     out.pixels.assign(std::size_t(width) * height, 0);
     const std::uint8_t* pixels = data + kDataOffset;
-    if (format == Format::Rgb32) {
-        DecodeRgb32(pixels, data, (Read32(data + kFormatFlagsAt) & kFormatAlphaPixels) != 0, out);
+    if (layout.format == Format::Rgb) {
+        DecodeRgb(pixels, data, layout, out);
     } else {
-        DecodeBlocks(pixels, format, out);
+        DecodeBlocks(pixels, layout.format, out);
     }
     return true;
 }

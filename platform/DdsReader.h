@@ -1,5 +1,5 @@
 // Reader for DirectDraw Surface files: the top mip level of uncompressed
-// 32-bit RGB(A), DXT1, DXT3 and DXT5 pictures.
+// 24-bit RGB and 32-bit RGB(A), DXT1, DXT3 and DXT5 pictures.
 #pragma once
 
 #include <cstddef>

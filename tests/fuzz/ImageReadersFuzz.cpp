@@ -1,5 +1,6 @@
 // libFuzzer target for the picture readers: every input is handed to the DDS
 // reader and the BMP reader as a whole file. Built only with ZENTARI_FUZZ (clang):
+//   mkdir -p corpus && cp tests/fixtures/images/* corpus/
 //   ImageReadersFuzz -max_total_time=600 -max_len=4096 $PWD/corpus
 #include <cstddef>
 #include <cstdint>

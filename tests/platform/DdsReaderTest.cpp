@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <fstream>
+#include <iterator>
 
 #include "platform/DdsReader.h"
 #include "platform/FileBuilders.h"
@@ -24,12 +26,12 @@ DdsLayout Compressed(const char (&name)[5], std::uint32_t width = 4, std::uint32
     return layout;
 }
 
-DdsLayout Uncompressed(std::array<std::uint32_t, 4> masks, bool alpha) {
+DdsLayout Uncompressed(std::array<std::uint32_t, 4> masks, bool alpha, std::uint32_t bits = 32) {
     DdsLayout layout;
     layout.width = 2;
     layout.height = 1;
     layout.formatFlags = kDdsRgb | (alpha ? kDdsAlphaPixels : 0);
-    layout.bitCount = 32;
+    layout.bitCount = bits;
     for (int i = 0; i < 4; ++i) {
         layout.masks[i] = masks[i];
     }
@@ -48,13 +50,16 @@ std::string ColourBlock(std::uint16_t c0, std::uint16_t c1) {
 constexpr std::uint16_t kRed565 = 0xF800;
 constexpr std::uint16_t kBlue565 = 0x001F;
 
-std::string Pixels32(std::initializer_list<std::uint32_t> values) {
+std::string Pixels(std::initializer_list<std::uint32_t> values, int bytesEach = 4) {
     std::string bytes;
     for (std::uint32_t v : values) {
-        AppendLittle(bytes, v, 4);
+        AppendLittle(bytes, v, bytesEach);
     }
     return bytes;
 }
+
+constexpr std::array<std::uint32_t, 4> kBgrMasks = {0xFF0000, 0xFF00, 0xFF, 0};
+constexpr std::array<std::uint32_t, 4> kRgbMasks = {0xFF, 0xFF00, 0xFF0000, 0};
 
 }  // namespace
 
@@ -77,11 +82,68 @@ TEST(DdsReader, UncompressedFollowsTheChannelMasks) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PixelImage image;
-        ASSERT_TRUE(Decode(DdsFile(c.layout, Pixels32({c.raw, 0xFF000000})), image));
+        ASSERT_TRUE(Decode(DdsFile(c.layout, Pixels({c.raw, 0xFF000000})), image));
         EXPECT_EQ(image.width, 2);
         EXPECT_EQ(image.height, 1);
         EXPECT_EQ(image.pixels[0], c.expected);
     }
+}
+
+TEST(DdsReader, TwentyFourBitPixelsAreOpaqueInEitherByteOrder) {
+    struct Case {
+        const char* name;
+        std::array<std::uint32_t, 4> masks;
+        std::uint32_t raw;
+    };
+    const Case cases[] = {
+        // Blue first in memory, as ImageMagick writes a picture without alpha.
+        {"R8G8B8", kBgrMasks, 0x112233},
+        {"B8G8R8", kRgbMasks, 0x332211},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PixelImage image;
+        ASSERT_TRUE(
+            Decode(DdsFile(Uncompressed(c.masks, false, 24), Pixels({c.raw, 0}, 3)), image));
+        EXPECT_EQ(image.width, 2);
+        EXPECT_EQ(image.pixels[0], 0xFF112233u);
+        EXPECT_EQ(image.pixels[1], 0xFF000000u);
+    }
+}
+
+TEST(DdsReader, UncompressedRowsFollowThePitch) {
+    for (std::uint32_t bits : {24u, 32u}) {
+        SCOPED_TRACE(bits);
+        const int bytesEach = int(bits / 8);
+        DdsLayout layout = Uncompressed(kBgrMasks, false, bits);
+        layout.width = 3;
+        layout.height = 2;
+        // Rows padded to a multiple of 8 bytes, the padding left as rubbish.
+        layout.pitch = (3 * bytesEach + 7) / 8 * 8;
+        const std::string padding(layout.pitch - 3 * bytesEach, '\xEE');
+        const std::string payload = Pixels({0x010101, 0x020202, 0x030303}, bytesEach) + padding +
+                                    Pixels({0x040404, 0x050505, 0x060606}, bytesEach) + padding;
+        PixelImage image;
+        ASSERT_TRUE(Decode(DdsFile(layout, payload), image));
+        EXPECT_EQ(image.pixels[2], 0xFF030303u);
+        EXPECT_EQ(image.pixels[3], 0xFF040404u);
+        EXPECT_EQ(image.pixels[5], 0xFF060606u);
+        // A file that stops before the last row's padding is short of its declared size.
+        EXPECT_FALSE(Decode(DdsFile(layout, payload.substr(0, payload.size() - 1)), image));
+    }
+}
+
+// The fuzz corpus starts from this file; it must stay a picture the reader takes.
+TEST(DdsReader, ThePaddedTwentyFourBitFixtureDecodes) {
+    std::ifstream in(std::string(ZENTARI_TEST_FIXTURES) + "/images/rgb24-padded.dds",
+                     std::ios::binary);
+    const std::string file(std::istreambuf_iterator<char>(in), {});
+    PixelImage image;
+    ASSERT_TRUE(Decode(file, image));
+    EXPECT_EQ(image.width, 3);
+    EXPECT_EQ(image.height, 2);
+    EXPECT_EQ(image.pixels[0], 0xFFC04010u);
+    EXPECT_EQ(image.pixels[5], 0xFF606030u);
 }
 
 TEST(DdsReader, Dxt1HasFourColoursOrThreeAndTransparency) {
@@ -181,8 +243,11 @@ TEST(DdsReader, DamagedOrUnsupportedFilesFail) {
     DdsLayout zeroWidth = Compressed("DXT1", 0, 4);
     DdsLayout cube = Compressed("DXT1");
     cube.caps2 = 0x200;
-    DdsLayout bits24 = Uncompressed({0xFF0000, 0xFF00, 0xFF, 0}, false);
-    bits24.bitCount = 24;
+    DdsLayout bits16 = Uncompressed({0xF800, 0x7E0, 0x1F, 0}, false, 16);
+    DdsLayout pitchTooSmall = Uncompressed(kBgrMasks, false, 24);
+    pitchTooSmall.pitch = 5;
+    DdsLayout maskOutside24 = Uncompressed({0xFF000000, 0xFF00, 0xFF, 0}, false, 24);
+    DdsLayout alphaOutside24 = Uncompressed({0xFF0000, 0xFF00, 0xFF, 0xFF000000}, true, 24);
     std::string wrongMagic = DdsFile(Compressed("DXT1"), block);
     wrongMagic[0] = 'X';
     std::string wrongHeaderSize = DdsFile(Compressed("DXT1"), block);
@@ -200,7 +265,11 @@ TEST(DdsReader, DamagedOrUnsupportedFilesFail) {
         {"zero width", DdsFile(zeroWidth, block)},
         {"cube map", DdsFile(cube, std::string(6 * 8, '\0'))},
         {"DX10 header", DdsFile(Compressed("DX10"), std::string(64, '\0'))},
-        {"24-bit pixels", DdsFile(bits24, std::string(64, '\0'))},
+        {"16-bit pixels", DdsFile(bits16, std::string(64, '\0'))},
+        {"24-bit pixel data one byte short", DdsFile(Uncompressed(kBgrMasks, false, 24), "12345")},
+        {"pitch shorter than a row", DdsFile(pitchTooSmall, std::string(64, '\0'))},
+        {"24-bit pixels with a mask past the third byte", DdsFile(maskOutside24, "123456")},
+        {"24-bit pixels with alpha past the third byte", DdsFile(alphaOutside24, "123456")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -216,11 +285,15 @@ TEST(DdsReader, EveryTruncationOfAGoodFileFails) {
     block += char(0);
     block.append(6, '\x55');
     block += ColourBlock(kRed565, kBlue565);
-    const std::string file = DdsFile(Compressed("DXT5"), block);
-    PixelImage image;
-    ASSERT_TRUE(Decode(file, image));
-    for (std::size_t size = 0; size < file.size(); ++size) {
-        const std::vector<std::uint8_t> cut(file.begin(), file.begin() + std::ptrdiff_t(size));
-        EXPECT_FALSE(DecodeDds(cut.data(), cut.size(), image)) << "size " << size;
+    DdsLayout padded24 = Uncompressed(kBgrMasks, false, 24);
+    padded24.pitch = 8;
+    for (const std::string& file :
+         {DdsFile(Compressed("DXT5"), block), DdsFile(padded24, "123456xx")}) {
+        PixelImage image;
+        ASSERT_TRUE(Decode(file, image));
+        for (std::size_t size = 0; size < file.size(); ++size) {
+            const std::vector<std::uint8_t> cut(file.begin(), file.begin() + std::ptrdiff_t(size));
+            EXPECT_FALSE(DecodeDds(cut.data(), cut.size(), image)) << "size " << size;
+        }
     }
 }

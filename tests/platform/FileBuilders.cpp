@@ -53,10 +53,10 @@ std::uint32_t FourCc(const char (&name)[5]) {
 std::string DdsFile(const DdsLayout& layout, const std::string& payload) {
     std::string file = "DDS ";
     AppendLittle(file, 124, 4);
-    AppendLittle(file, 0x1007 | (layout.mipCount ? 0x20000 : 0), 4);
+    AppendLittle(file, 0x1007 | (layout.mipCount ? 0x20000 : 0) | (layout.pitch ? 0x8 : 0), 4);
     AppendLittle(file, layout.height, 4);
     AppendLittle(file, layout.width, 4);
-    AppendLittle(file, 0, 4);
+    AppendLittle(file, layout.pitch, 4);
     AppendLittle(file, 0, 4);
     AppendLittle(file, layout.mipCount, 4);
     file.append(44, '\0');

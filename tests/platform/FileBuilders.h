@@ -18,6 +18,8 @@ struct DdsLayout {
     // red, green, blue, alpha
     std::uint32_t masks[4] = {};
     std::uint32_t caps2 = 0;
+    // Bytes of a row, padding included; 0 leaves the pitch unset.
+    std::uint32_t pitch = 0;
 };
 constexpr std::uint32_t kDdsFourCc = 0x4;
 constexpr std::uint32_t kDdsRgb = 0x40;
