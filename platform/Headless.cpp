@@ -2,6 +2,7 @@
 #include "platform/Headless.h"
 
 #include "platform/Kit.h"
+#include "platform/QuitSignals.h"
 
 using platform::Kit;
 
@@ -10,6 +11,7 @@ namespace {
 
 void Reset(Kit& kit, bool enabled, const Options& options) {
     kit.Stop();
+    platform::QuitSignals::Forget();
     kit.ResetWishes();
     kit.headless = platform::HeadlessState();
     kit.headless.enabled = enabled;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "platform/QuitSignals.h"
 #include "platform/WindowScreen.h"
 
 namespace platform {
@@ -22,6 +23,8 @@ int Kit::Start() {
     }
     // Forcing a render driver would otherwise switch SDL's batching off.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // Our own handlers turn the quit signals into a closed window, message boxes included.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     log.Enable(logWanted);
     const bool silent = headless.enabled;
     // The headless screen needs no video subsystem at all.
@@ -57,6 +60,9 @@ int Kit::Start() {
     sounds = std::make_unique<SoundStore>(silent ? SoundBackend::Silent : SoundBackend::Mixer,
                                           resources, log);
     painter.Attach(renderer, !silent || headless.options.renderPixels);
+    if (!silent) {
+        QuitSignals::Install();
+    }
     windowClosed = false;
     framesPresented = 0;
     running = true;
@@ -81,6 +87,7 @@ void Kit::Stop() {
     screen.reset();
     resources.Close();
     SDL_Quit();
+    QuitSignals::Release();
     log.Enable(false);
 }
 

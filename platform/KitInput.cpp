@@ -3,6 +3,7 @@
 
 #include "platform/Kit.h"
 #include "platform/Platform.h"
+#include "platform/QuitSignals.h"
 #include "platform/ScanCodeTable.h"
 
 using platform::Kit;
@@ -27,6 +28,7 @@ int ProcessMessages() {
     if (!kit.running) {
         return -1;
     }
+    kit.windowClosed = kit.windowClosed || platform::QuitSignals::Requested();
     if (kit.headless.enabled) {
         kit.windowClosed = kit.windowClosed || kit.headless.closeRequested;
         return kit.windowClosed ? -1 : 0;

@@ -5,12 +5,16 @@
 
 #include "platform/Kit.h"
 #include "platform/Platform.h"
+#include "platform/QuitSignals.h"
 
 using platform::Kit;
+using platform::QuitSignals;
 
 namespace {
 
 constexpr int kMinimumTimerPeriodMs = 1;
+// Quitting by signal ends the game as closing its window does.
+constexpr int kQuitExitCode = 0;
 
 int SdlBoxFlags(MessageBoxStyle style) {
     return style == MessageBoxStyle::OkError ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
@@ -45,7 +49,10 @@ MessageBoxAnswer AskUser(const char* text, const char* caption, MessageBoxStyle 
         Uint32(SdlBoxFlags(style)), nullptr, caption, text, question ? 2 : 1,
         question ? yesNo : ok,      nullptr};
     int pressed = -1;
-    if (SDL_ShowMessageBox(&box, &pressed) != 0) {
+    // The start-up question comes before PlatformInit, and must end on a signal too.
+    QuitSignals::Install();
+    const QuitSignals::BoxWatch watch;
+    if (SDL_ShowMessageBox(&box, &pressed) != 0 && !QuitSignals::Requested()) {
         Kit::Get().log.Write("message box \"%s\": %s", caption, SDL_GetError());
     }
     if (!question) {
@@ -72,10 +79,16 @@ bool ReadResourceFile(const char* path, std::string& out) {
 MessageBoxAnswer ShowMessageBox(const char* text, const char* caption, MessageBoxStyle style) {
     text = text != nullptr ? text : "";
     caption = caption != nullptr ? caption : "";
-    if (Kit::Get().headless.enabled) {
-        return AskHeadless(text, caption, style);
+    MessageBoxAnswer answer = MessageBoxAnswer::No;
+    if (!QuitSignals::Requested()) {
+        answer = Kit::Get().headless.enabled ? AskHeadless(text, caption, style)
+                                             : AskUser(text, caption, style);
     }
-    return AskUser(text, caption, style);
+    // Asked to quit before the box or while it was up: nobody waits for the answer.
+    if (QuitSignals::Requested()) {
+        PlatformExit(kQuitExitCode);
+    }
+    return answer;
 }
 
 double GetClockMs() {

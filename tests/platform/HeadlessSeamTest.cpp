@@ -1,8 +1,27 @@
 // The seam itself: the manual clock, input, window close, message boxes and resets.
+#include <signal.h>
+
+#include <cstdlib>
+
 #include "platform/HeadlessKit.h"
 #include "platform/KeyCodes.h"
+#include "platform/QuitSignals.h"
 
 using HeadlessSeamTest = HeadlessKit;
+
+namespace {
+
+// The headless kit leaves the signals alone; these tests take them as the real backend does.
+class CaughtQuitSignals {
+  public:
+    CaughtQuitSignals() { platform::QuitSignals::Install(); }
+    ~CaughtQuitSignals() {
+        platform::QuitSignals::Release();
+        platform::QuitSignals::Forget();
+    }
+};
+
+}  // namespace
 
 TEST_F(HeadlessSeamTest, ClockMovesOnlyWhenTheTestOrSleepMovesIt) {
     const double start = GetClockMs();
@@ -37,6 +56,32 @@ TEST_F(HeadlessSeamTest, CloseRequestClosesTheWindowForGood) {
     headless::RequestClose();
     EXPECT_NE(ProcessMessages(), 0);
     EXPECT_NE(ProcessMessages(), 0);
+}
+
+TEST_F(HeadlessSeamTest, AQuitSignalClosesTheWindowUntilAFreshStart) {
+    const CaughtQuitSignals signals;
+    EXPECT_EQ(ProcessMessages(), 0);
+    ASSERT_EQ(raise(SIGINT), 0);
+    EXPECT_NE(ProcessMessages(), 0);
+    EXPECT_NE(ProcessMessages(), 0);
+    headless::Enable();
+    ASSERT_EQ(PlatformInit(), 0);
+    EXPECT_EQ(ProcessMessages(), 0);
+}
+
+TEST_F(HeadlessSeamTest, AQuitSignalEndsTheProcessCleanlyAtTheNextMessageBox) {
+    for (MessageBoxStyle style : {MessageBoxStyle::YesNo, MessageBoxStyle::OkError}) {
+        EXPECT_EXIT(
+            {
+                const CaughtQuitSignals signals;
+                raise(SIGTERM);
+                headless::QueueMessageBoxAnswer(MessageBoxAnswer::Yes);
+                ShowMessageBox("text", "caption", style);
+                std::exit(3);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << "style " << int(style);
+    }
 }
 
 TEST_F(HeadlessSeamTest, QuestionsTakeQueuedAnswersAndEveryBoxIsRecorded) {

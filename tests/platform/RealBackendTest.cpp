@@ -2,6 +2,8 @@
 // on SDL's offscreen video and dummy audio drivers.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -136,4 +138,20 @@ TEST_F(RealBackendTest, EveryShippedTrackPlaysThroughTheDecoder) {
         ++found;
     }
     EXPECT_GT(found, 0);
+}
+
+TEST_F(RealBackendTest, QuitSignalsCloseTheWindowWhileTheKitRuns) {
+    for (int signalNumber : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signalNumber);
+        ASSERT_EQ(ProcessMessages(), 0);
+        ASSERT_EQ(raise(signalNumber), 0);
+        EXPECT_NE(ProcessMessages(), 0);
+        PlatformEnd();
+        // Ended, the kit leaves the signal as the test runner had it.
+        struct sigaction after = {};
+        ASSERT_EQ(sigaction(signalNumber, nullptr, &after), 0);
+        EXPECT_EQ(after.sa_handler, SIG_DFL);
+        headless::Disable();
+        ASSERT_EQ(PlatformInit(), 0);
+    }
 }
