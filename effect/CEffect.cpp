@@ -4,10 +4,6 @@
 
 #include "platform/Platform.h"
 
-namespace {
-constexpr float kFullTurn = 6.2831855f;
-}  // namespace
-
 CEffect::CEffect(CShooting* sceneOwner, int imageHandle, int cellWidth, int cellHeight, float left,
                  float top, HitRect box)
     : owner(sceneOwner),
@@ -94,8 +90,4 @@ bool CEffect::FadeDown(float& value, float rate, float frameDelta) {
         return true;
     }
     return false;
-}
-
-float CEffect::WrapAngle(float angle) {
-    return angle > kFullTurn ? angle - kFullTurn : angle;
 }

@@ -71,6 +71,4 @@ class CEffect : public ListLinks<CEffect> {
     static bool FadeUp(float& value, float rate, float target, float frameDelta);
     // Lowers `value` by `rate` per second down to 0; true once it is there.
     static bool FadeDown(float& value, float rate, float frameDelta);
-    // Brings an angle that has passed a full turn back by one turn.
-    static float WrapAngle(float angle);
 };

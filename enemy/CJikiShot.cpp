@@ -9,7 +9,9 @@ constexpr float kRemovalLeft = 20.0f;
 constexpr float kRemovalTop = 11.0f;
 constexpr float kRemovalRight = 428.0f;
 constexpr float kRemovalBottom = 470.0f;
-constexpr float kHalfPi = 1.5707963f;
+// Turns a sprite drawn pointing up onto the heading: one float step short of
+// angles::kHalfPi, as the shots were always drawn.
+constexpr float kUprightTurn = 1.5707963f;
 }  // namespace
 
 CJikiShot::CJikiShot(CShooting* sceneOwner, int imageHandle, int cellWidth, int cellHeight, int centreX,
@@ -47,6 +49,6 @@ void CJikiShot::MoveStraight(float angle, float frameDelta) {
 void CJikiShot::DrawRotated(int blendMode, float angle) const {
     SetBlendMode(blendMode, alpha);
     DrawImageRotatedPivot(static_cast<int>(x), static_cast<int>(y), width / 2, height / 2, 1.0,
-                          angle + kHalfPi, image, 1, 0);
+                          angle + kUprightTurn, image, 1, 0);
     SetBlendMode(0, 100);
 }

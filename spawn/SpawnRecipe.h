@@ -9,19 +9,20 @@
 #include <type_traits>
 
 #include "enemy/CEnemy.h"
+#include "play/Angles.h"
 #include "play/CShooting.h"
 
 namespace spawn {
 
 // Headings the rows give, in radians (0 right, pi/2 down).
 constexpr float kRight = 0.0f;
-constexpr float kDownRight = 0.7853982f;
-constexpr float kDown = 1.5707964f;
+constexpr float kDownRight = angles::kQuarterPi;
+constexpr float kDown = angles::kDown;
 // Slightly less than straight down, as the game always had it.
 constexpr float kNearlyDown = 1.570645f;
 constexpr float kDownLeft = 2.3561945f;
-constexpr float kLeft = 3.1415927f;
-constexpr float kUp = -1.5707964f;
+constexpr float kLeft = angles::kPi;
+constexpr float kUp = angles::kUp;
 
 // The drop column "seq": the enemy takes the next entry of the drop sequence.
 constexpr int kDropFromSequence = -1;

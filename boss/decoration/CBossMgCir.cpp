@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "play/Angles.h"
+
 namespace {
 constexpr float kPulse = 80.0f;
 constexpr float kBreath = 0.2f;
@@ -22,7 +24,7 @@ CBossMgCir::CBossMgCir(CShooting* sceneOwner, int sheet, float left, float top, 
 }
 
 void CBossMgCir::Follow(float frameDelta, int cx, int cy) {
-    spinAngle = WrapAngle(spinAngle + frameDelta * angularSpeed);
+    spinAngle = angles::WrapTurnOnce(spinAngle + frameDelta * angularSpeed);
     switch (mode) {
         case Breathing:
             alpha = static_cast<int>(static_cast<float>(baseAlpha) + std::sin(spinAngle) * kPulse);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "play/Angles.h"
+
 namespace {
 constexpr float kPulse = 80.0f;
 }  // namespace
@@ -19,7 +21,7 @@ CBossOption::CBossOption(CShooting* sceneOwner, int sheet, float left, float top
 }
 
 void CBossOption::Follow(float frameDelta, int cx, int cy) {
-    orbitAngle = WrapAngle(orbitAngle + frameDelta * angularSpeed);
+    orbitAngle = angles::WrapTurnOnce(orbitAngle + frameDelta * angularSpeed);
     const float theta = orbitAngle + phaseOffset;
     alpha = static_cast<int>(static_cast<float>(baseAlpha) + std::sin(theta) * kPulse);
     x = static_cast<float>(cx) + std::cos(theta) * static_cast<float>(radiusX);

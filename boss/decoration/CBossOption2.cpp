@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "play/Angles.h"
+
 namespace {
 constexpr float kPulse = 80.0f;
 // The y axis lags the x axis by this much, which tilts the ellipse.
@@ -17,7 +19,7 @@ CBossOption2::CBossOption2(CShooting* sceneOwner, int sheet, float left, float t
       radiusY2(orbit.radiusY) {}
 
 void CBossOption2::Follow(float frameDelta, int cx, int cy) {
-    orbitAngle2 = WrapAngle(orbitAngle2 + frameDelta * angularSpeed2);
+    orbitAngle2 = angles::WrapTurnOnce(orbitAngle2 + frameDelta * angularSpeed2);
     alpha = static_cast<int>(static_cast<float>(baseAlpha2) + std::cos(orbitAngle2) * kPulse);
     x = static_cast<float>(cx) + std::sin(orbitAngle2) * static_cast<float>(radiusX2);
     y = static_cast<float>(cy) + std::sin(orbitAngle2 + kTiltLag) * static_cast<float>(radiusY2);

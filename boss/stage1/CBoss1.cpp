@@ -1,12 +1,9 @@
 #include "boss/stage1/CBoss1.h"
 
+#include "play/Angles.h"
 #include "play/CShooting.h"
 
 namespace {
-constexpr float kPi = 3.1415927f;
-constexpr float kHalfPi = kPi / 2.0f;
-constexpr float kDegree = 0.017444445f;
-
 constexpr int kFrame = 96;
 constexpr HitRect kBody{38, 38, 58, 58};
 constexpr int kLife = 50000;
@@ -156,8 +153,8 @@ void CBoss1::OpeningRingPhase(float frameDelta) {
             for (int k = -tune.ringSpread; k <= tune.ringSpread; ++k) {
                 const int shotSpeed =
                     tune.ringBaseSpeed + tune.ringSpeedStep * j - kRingSpreadSpeedStep * k;
-                const float angle =
-                    static_cast<float>(i) * kPi / 10.0f + static_cast<float>(k) * kRingSpreadStep;
+                const float angle = static_cast<float>(i) * angles::kPi / 10.0f +
+                                    static_cast<float>(k) * kRingSpreadStep;
                 owner->CreateEnemyShot(cx, cy, shotSpeed, angle, kRingColour);
             }
         }
@@ -200,11 +197,13 @@ void CBoss1::FireAimedVolley() {
     for (int i = 0; i < tune.volleyLayers; ++i) {
         for (int m = -1; m <= 1; ++m) {
             owner->CreateEnemyShot(cx, cy, tune.aimedSpeed - tune.aimedLayerStep * i,
-                                   aim + static_cast<float>(m) * kPi / 10.0f, kVolleyColour);
+                                   aim + static_cast<float>(m) * angles::kPi / 10.0f,
+                                   kVolleyColour);
         }
         for (int m = -2; m <= 2; ++m) {
             owner->CreateEnemyShot(cx, cy, tune.downSpeed - tune.downLayerStep * i,
-                                   kHalfPi + static_cast<float>(m) * kPi / 10.0f, kVolleyColour);
+                                   angles::kHalfPi + static_cast<float>(m) * angles::kPi / 10.0f,
+                                   kVolleyColour);
         }
     }
     owner->PlaySe(kSeVolley);
@@ -214,14 +213,14 @@ void CBoss1::FireFans() {
     const Tuning& tune = Tune(patternRow);
     const int cx = CentreX();
     const int cy = CentreY();
-    const float turn = static_cast<float>(fanStep) * kPi / 6.0f;
+    const float turn = static_cast<float>(fanStep) * angles::kPi / 6.0f;
     for (int i = 0; i < tune.volleyLayers; ++i) {
         for (int m = -1; m <= 1; ++m) {
             const int shotSpeed = tune.fanSpeed - kFanCurve * m * m - tune.fanLayerStep * i;
-            const float spread = static_cast<float>(m) * kPi / 12.0f;
-            owner->CreateEnemyShot(cx - kFanOffsetX, cy, shotSpeed, kHalfPi + turn + spread,
+            const float spread = static_cast<float>(m) * angles::kPi / 12.0f;
+            owner->CreateEnemyShot(cx - kFanOffsetX, cy, shotSpeed, angles::kHalfPi + turn + spread,
                                    kFanColour);
-            owner->CreateEnemyShot(cx + kFanOffsetX, cy, shotSpeed, kHalfPi - turn + spread,
+            owner->CreateEnemyShot(cx + kFanOffsetX, cy, shotSpeed, angles::kHalfPi - turn + spread,
                                    kFanColour);
         }
     }
@@ -280,10 +279,10 @@ void CBoss1::FireNeedles() {
     const float shift = fanMode % 2 == 0 ? 0.0f : 0.5f;
     for (int layer = 0; layer < tune.needleLayers; ++layer) {
         for (int i = 1; i <= kNeedlePairs; ++i) {
-            const float spread = (static_cast<float>(i) - shift) * kPi / 8.0f;
-            owner->CreateEnemyShot(cx, cy, tune.needleSpeeds[layer], kHalfPi + spread,
+            const float spread = (static_cast<float>(i) - shift) * angles::kPi / 8.0f;
+            owner->CreateEnemyShot(cx, cy, tune.needleSpeeds[layer], angles::kHalfPi + spread,
                                    kNeedleColour);
-            owner->CreateEnemyShot(cx, cy, tune.needleSpeeds[layer], kHalfPi - spread,
+            owner->CreateEnemyShot(cx, cy, tune.needleSpeeds[layer], angles::kHalfPi - spread,
                                    kNeedleColour);
         }
     }
@@ -300,7 +299,7 @@ void CBoss1::SprayPhase(float frameDelta) {
         const int r1 = owner->Random();
         const int r2 = owner->Random();
         owner->CreateMiddleShot(cx, cy, kSprayBaseSpeed + r2 % kSpraySpeedSpread,
-                                aim + static_cast<float>(r1 % kSprayDegrees) * kDegree,
+                                aim + static_cast<float>(r1 % kSprayDegrees) * angles::kDegree,
                                 kSprayColour);
         owner->PlaySe(kSeNeedle);
     }

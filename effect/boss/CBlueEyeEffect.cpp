@@ -1,5 +1,7 @@
 #include "effect/boss/CBlueEyeEffect.h"
 
+#include "play/Angles.h"
+
 namespace {
 constexpr float kFadeInRate = 400.0f;
 constexpr float kBrightest = 150.0f;
@@ -19,7 +21,7 @@ CBlueEyeEffect::CBlueEyeEffect(CShooting* sceneOwner, int imageHandle, float cx,
 void CBlueEyeEffect::Update(float frameDelta) {
     MoveAlong(heading, static_cast<float>(speed), frameDelta);
     StepFadeCycle(fade, {kFadeInRate, kBrightest, kHoldSeconds, kFadeOutRate, true}, frameDelta);
-    spin = WrapAngle(spin + frameDelta);
+    spin = angles::WrapTurnOnce(spin + frameDelta);
 }
 
 void CBlueEyeEffect::Draw() {

@@ -1,9 +1,10 @@
 #include "effect/boss/CBombUseEffect.h"
 
+#include "play/Angles.h"
+
 namespace {
 constexpr int kAlpha = 100;
 constexpr float kFadeRate = 100.0f;
-constexpr float kFullTurn = 6.2831855f;
 // The image is 128 pixels across: size in pixels to draw scale.
 constexpr float kSizeToScale = 0.0078125f;
 }  // namespace
@@ -14,10 +15,7 @@ CBombUseEffect::CBombUseEffect(CShooting* sceneOwner, int imageHandle, float cx,
 }
 
 void CBombUseEffect::Update(float frameDelta) {
-    angle += spinRate * frameDelta;
-    if (angle >= kFullTurn) {
-        angle = 0.0f;
-    }
+    angle = angles::RestartAtTurn(angle + spinRate * frameDelta);
     size += growth * frameDelta;
     if (state == Growing) {
         if (size > 2.0f * targetSize) {

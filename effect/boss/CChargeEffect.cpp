@@ -1,5 +1,7 @@
 #include "effect/boss/CChargeEffect.h"
 
+#include "play/Angles.h"
+
 CChargeEffect::CChargeEffect(CShooting* sceneOwner, int imageHandle, int cell, float cx, float cy,
                              float direction)
     : CEffect(sceneOwner, imageHandle, cell, cell, cx, cy), heading(direction) {}
@@ -12,7 +14,7 @@ void CChargeEffect::Update(float frameDelta) {
         alive = 0;
     }
     if (spins == 1) {
-        spin = WrapAngle(spin + spinRate * frameDelta);
+        spin = angles::WrapTurnOnce(spin + spinRate * frameDelta);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "effect/boss/CResurrectionEffect2.h"
 
+#include "play/Angles.h"
+
 namespace {
 constexpr float kTurnRate = 2.0f;
 constexpr float kFadeRate = 400.0f;
@@ -16,7 +18,7 @@ CResurrectionEffect2::CResurrectionEffect2(CShooting* sceneOwner, int imageHandl
       angle(turn) {}
 
 void CResurrectionEffect2::Update(float frameDelta) {
-    angle = WrapAngle(angle + kTurnRate * frameDelta);
+    angle = angles::WrapTurnOnce(angle + kTurnRate * frameDelta);
     switch (state) {
         case FadingIn:
             if (FadeUp(fade, kFadeRate, kBrightest, frameDelta)) {

@@ -10,6 +10,7 @@
 #include "effect/boss/CResurrectionEffect.h"
 #include "effect/boss/CResurrectionEffect2.h"
 #include "effect/boss/CWingEffect.h"
+#include "play/Angles.h"
 #include "play/CShooting.h"
 
 namespace {
@@ -28,8 +29,6 @@ constexpr float kDeclareWingSpread = 0.3926991f;
 constexpr int kDeclareSound = 22;
 constexpr int kCutInX = 250;
 constexpr int kCutInY = 50;
-constexpr float kPi = 3.1415927f;
-constexpr float kDegree = 0.017444445f;
 
 // The two kinds of charge motes differ only in these numbers.
 struct ChargeLook {
@@ -48,11 +47,11 @@ constexpr ChargeLook kChargeGlow{51, 250, 300, 250, 0.5f, 1, 1};
 void SpawnCharge(CShooting& scene, int image, const ChargeLook& look, int x, int y) {
     constexpr int kNearest = 160;
     const float distance = static_cast<float>(scene.StageRandom() % 40 + kNearest);
-    const float direction = static_cast<float>(scene.StageRandom() % 180) * kDegree;
+    const float direction = static_cast<float>(scene.StageRandom() % 180) * angles::kDegree;
     const int cx = x + static_cast<int>(std::cos(direction) * distance);
     const int cy = y + static_cast<int>(std::sin(direction) * distance);
     auto* mote = new CChargeEffect(&scene, image, look.cell, static_cast<float>(cx),
-                                   static_cast<float>(cy), direction + kPi);
+                                   static_cast<float>(cy), direction + angles::kPi);
     mote->alpha = look.alpha;
     mote->speed = look.speed;
     mote->fadeRate = look.fadeRate;

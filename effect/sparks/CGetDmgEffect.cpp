@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "play/Angles.h"
+
 namespace {
 constexpr float kFadeRate = 100.0f;
 constexpr float kKeepLeft = 20.0f;
@@ -19,7 +21,7 @@ CGetDmgEffect::CGetDmgEffect(CShooting* sceneOwner, int imageHandle, int cx, int
 
 void CGetDmgEffect::Update(float frameDelta) {
     radius += static_cast<float>(radialSpeed) * frameDelta;
-    angle = WrapAngle(angle + angularSpeed * frameDelta);
+    angle = angles::WrapTurnOnce(angle + angularSpeed * frameDelta);
     x = std::cos(angle) * radius + static_cast<float>(centreX);
     y = std::sin(angle) * radius + static_cast<float>(centreY);
     alpha = static_cast<int>(static_cast<float>(alpha) - kFadeRate * frameDelta);

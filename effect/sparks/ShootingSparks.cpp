@@ -3,6 +3,7 @@
 #include "effect/sparks/CFlipbookEffect.h"
 #include "effect/sparks/CGetDmgEffect.h"
 #include "effect/sparks/CGrazeEffect.h"
+#include "play/Angles.h"
 #include "play/CShooting.h"
 
 namespace {
@@ -18,8 +19,6 @@ constexpr int kRingSheet = 15;
 constexpr int kDimRingSheet = 61;
 constexpr float kRingScale = 0.6f;
 constexpr int kRingAlpha = 150;
-// Random whole degrees to radians, as the game has always turned them.
-constexpr float kDegree = 0.017444445f;
 }  // namespace
 
 void CShooting::SpawnHitSpark(int x, int y, int style) {
@@ -40,7 +39,7 @@ void CShooting::SpawnShotVanish(int x, int y) {
 }
 
 void CShooting::SpawnGrazeSpark(int x, int y, int colour) {
-    const float heading = static_cast<float>(StageRandom() % 180) * kDegree;
+    const float heading = static_cast<float>(StageRandom() % 180) * angles::kDegree;
     effects.Append(new CGrazeEffect(this, grazeImage, static_cast<float>(x), static_cast<float>(y),
                                     colour, heading));
 }

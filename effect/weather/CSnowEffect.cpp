@@ -1,5 +1,7 @@
 #include "effect/weather/CSnowEffect.h"
 
+#include "play/Angles.h"
+
 namespace {
 constexpr float kFadeOutRate = 140.0f;
 constexpr float kGoneBelow = 530.0f;
@@ -13,7 +15,7 @@ CSnowEffect::CSnowEffect(CShooting* sceneOwner, int imageHandle, float cx, float
 
 void CSnowEffect::Update(float frameDelta) {
     MoveAlong(heading, static_cast<float>(speed), frameDelta);
-    spin = WrapAngle(spin + spinRate * frameDelta);
+    spin = angles::WrapTurnOnce(spin + spinRate * frameDelta);
     StepFadeCycle(fade,
                   {static_cast<float>(fadeInRate), static_cast<float>(alpha), holdSeconds,
                    kFadeOutRate, false},

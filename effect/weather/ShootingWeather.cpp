@@ -1,6 +1,7 @@
 #include "effect/weather/CCloudEffect.h"
 #include "effect/weather/CFogEffect.h"
 #include "effect/weather/CSnowEffect.h"
+#include "play/Angles.h"
 #include "play/CShooting.h"
 
 namespace {
@@ -24,8 +25,6 @@ constexpr int kFogTop = 240;
 constexpr int kThickFogTop = 180;
 constexpr int kCloudTop = 240;
 constexpr int kCloudClearDistanceSquared = 8101;
-constexpr float kHalfPi = 1.5707964f;
-constexpr float kDegree = 0.017444445f;
 
 // The shared draws of a flake or a leaf, in the order the pattern expects.
 CSnowEffect* NewFlake(CShooting& scene, int image, int top, int targetAlpha, float hold) {
@@ -34,7 +33,8 @@ CSnowEffect* NewFlake(CShooting& scene, int image, int top, int targetAlpha, flo
     auto* flake = new CSnowEffect(&scene, image, static_cast<float>(px), static_cast<float>(py),
                                   targetAlpha, hold);
     flake->speed = scene.StageRandom() % 40 + 150;
-    flake->heading = static_cast<float>(scene.StageRandom() % 100) * 0.0033333333f + kHalfPi;
+    flake->heading =
+        static_cast<float>(scene.StageRandom() % 100) * 0.0033333333f + angles::kHalfPi;
     return flake;
 }
 
@@ -66,7 +66,7 @@ void CShooting::SpawnSnowAlpha(int target) {
 void CShooting::SpawnLeaf(int colour) {
     CSnowEffect* leaf = NewFlake(*this, images.Get(kLeafSheets + colour), kLeafTop, kLeafAlpha,
                                  CSnowEffect::kLeafHoldSeconds);
-    leaf->spin = static_cast<float>(StageRandom() % 180) * kDegree;
+    leaf->spin = static_cast<float>(StageRandom() % 180) * angles::kDegree;
     leaf->spinRate = static_cast<float>(StageRandom() % 100) * 0.005f;
     leaf->scale = static_cast<float>(StageRandom() % 100) * 0.004f + 1.25f;
     backEffects.Append(leaf);

@@ -3,11 +3,10 @@
 #include <cmath>
 
 #include "platform/Platform.h"
+#include "play/Angles.h"
 #include "play/CShooting.h"
 
 namespace {
-constexpr float kTwoPi = 6.2831855f;
-
 int ImageOf(const CShooting* owner, const BulletLook& look, int colour) {
     if (look.image < 0) {
         return -1;
@@ -64,10 +63,5 @@ void CEnemyBullet::DrawTurned(int blendMode, float turn) const {
 }
 
 float CEnemyBullet::TurnedOn(float value, float step) {
-    value += step;
-    // A single subtraction at normal frame rates; a stalled frame may pass several turns.
-    if (value > kTwoPi) {
-        value = std::fmod(value, kTwoPi);
-    }
-    return value;
+    return angles::WrapTurnRemainder(value + step);
 }

@@ -2,8 +2,9 @@
 
 #include <cmath>
 
+#include "play/Angles.h"
+
 namespace {
-constexpr float kTwoPi = 6.2831855f;
 constexpr float kSpinRate = 2.0f;
 }  // namespace
 
@@ -20,10 +21,7 @@ CEnemyStarCurveShot::CEnemyStarCurveShot(CShooting* sceneOwner, int startX, int 
 
 void CEnemyStarCurveShot::Move(float frameDelta) {
     radius += static_cast<float>(speed) * frameDelta;
-    angle = std::fmod(angle + static_cast<float>(turnRate * turnSign) * frameDelta, kTwoPi);
-    if (angle < 0.0f) {
-        angle += kTwoPi;
-    }
+    angle = angles::WrapIntoTurn(angle + static_cast<float>(turnRate * turnSign) * frameDelta);
     x = static_cast<float>(centreX) + std::cos(angle) * radius;
     y = static_cast<float>(centreY) + std::sin(angle) * radius;
     CheckOut();

@@ -14,12 +14,10 @@
 #include "enemy/bullets/CEnemyStarShot.h"
 #include "enemy/bullets/CHitObject.h"
 #include "enemy/bullets/CLaserSpearShot.h"
+#include "play/Angles.h"
 #include "play/CShooting.h"
 
 namespace {
-constexpr float kPi = 3.1415927f;
-// Whole degrees to radians the game's way: 3.14 / 180.
-constexpr float kDegree = 0.017444445f;
 
 constexpr int kBigStarAlpha = 200;
 constexpr int kBrakeStartSpeed = 200;
@@ -131,8 +129,8 @@ void CShooting::CreateBlueFallShot(int x, int y, int vyBase) {
 }
 
 void CShooting::CreateSplashFragment(int x, int y, int speed, float angle, int maxFallBase) {
-    const float spread = static_cast<float>(Random() % kSplashSpreadDegrees) * kDegree;
-    const float heading = angle + kPi + spread;
+    const float spread = static_cast<float>(Random() % kSplashSpreadDegrees) * angles::kDegree;
+    const float heading = angle + angles::kPi + spread;
     const int vx = static_cast<int>(std::cos(heading) * static_cast<float>(speed));
     const int vy = static_cast<int>(std::sin(heading) * static_cast<float>(speed));
     const int gravity = Random() % kBlueSpread + kBlueGravityBase;

@@ -26,7 +26,7 @@ void CEnemy11::Update(float frameDelta) {
                 phase = FastDashing;
                 // It flees in about half the cases.
                 if (owner->Random() < 0) {
-                    moveAngle += kindangle::kPi;
+                    moveAngle += angles::kPi;
                 }
             }
         }

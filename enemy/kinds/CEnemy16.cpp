@@ -28,7 +28,7 @@ int CEnemy16::LaunchStar(CShooting& play) {
     const int r3 = play.Random();
     const int colour = play.Random() % kStarColours;
     const float angle =
-        kindangle::kHalfPi + static_cast<float>(r3 % kStarSpreadDegrees) * kindangle::kDegree;
+        angles::kHalfPi + static_cast<float>(r3 % kStarSpreadDegrees) * angles::kDegree;
     play.CreateStarShot(kStarBaseX + r1 % kStarSpreadX, kStarY,
                         kStarBaseSpeed + r2 % kStarSpeedSpread, angle, kStarFirstColour + colour);
     return colour;

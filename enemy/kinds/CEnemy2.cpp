@@ -17,7 +17,7 @@ constexpr float kAnimationPeriod = 0.1f;
 }  // namespace
 
 void CEnemy2::Update(float frameDelta) {
-    using namespace kindangle;
+    using namespace angles;
     if (phase == Entering) {
         MoveAlong(moveAngle, frameDelta);
         if (y > kStandLine) {

@@ -24,7 +24,7 @@ void CEnemy3::Update(float frameDelta) {
         }
     } else if (phase == Firing) {
         // Away from its side: to the left for side +1, to the right for side -1.
-        const float heading = static_cast<float>(side + 1) * kindangle::kHalfPi;
+        const float heading = static_cast<float>(side + 1) * angles::kHalfPi;
         if (fan == 1) {
             for (int i = -kFanHalf; i <= kFanHalf; ++i) {
                 owner->CreateMiddleShot(CentreX(), CentreY(), kFanSpeed,

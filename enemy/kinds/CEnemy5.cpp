@@ -30,8 +30,8 @@ void CEnemy5::Update(float frameDelta) {
         if (Every(timerA, kStopTick, frameDelta)) {
             if (burst == 1 && shotCount < kBurstShots) {
                 const int r = owner->Random();
-                const float angle = kindangle::kHalfPi +
-                                    static_cast<float>(r % kShotSpreadDegrees) * kindangle::kDegree;
+                const float angle =
+                    angles::kHalfPi + static_cast<float>(r % kShotSpreadDegrees) * angles::kDegree;
                 owner->CreateMiddleShot(CentreX(), CentreY(), kShotSpeed, angle, kShotColour);
                 owner->PlaySe(kShotSound);
             }

@@ -19,8 +19,8 @@ void CEnemy6::Update(float frameDelta) {
             x += step * static_cast<float>(side);
         }
         if (Every(timerA, kLegTime, frameDelta)) {
-            owner->CreateAccelShot(CentreX(), CentreY(), kShotAccel, kindangle::kHalfPi,
-                                   kShotMaxSpeed, kShotColour);
+            owner->CreateAccelShot(CentreX(), CentreY(), kShotAccel, angles::kHalfPi, kShotMaxSpeed,
+                                   kShotColour);
             phase = Standing;
         }
     } else if (phase == Standing) {

@@ -26,7 +26,7 @@ void CEnemy7::Update(float frameDelta) {
         if (timerA > kStandTime) {
             speed -= kLeaveSlowDown;
             // Up and away: -pi/3 for side +1, -2pi/3 for side -1.
-            moveAngle = static_cast<float>(side) * kLeaveTilt - kindangle::kHalfPi;
+            moveAngle = static_cast<float>(side) * kLeaveTilt - angles::kHalfPi;
             phase = Leaving;
             const float aim = Aim();
             Layers(kLayerGain, kLayerBase, kLayerStep, [&](int layerSpeed) {

@@ -17,7 +17,7 @@ bool Passed(float position, int line, int sign) {
 }  // namespace
 
 void CEnemy8::Update(float frameDelta) {
-    using namespace kindangle;
+    using namespace angles;
     MoveAlong(moveAngle, frameDelta);
     if (phase == First) {
         if (Passed(y, turnY, sideY)) {

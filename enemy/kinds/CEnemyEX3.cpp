@@ -21,8 +21,8 @@ void CEnemyEX3::Update(float frameDelta) {
         }
     } else if (subState == SwingingBack) {
         moveAngle += turnRate * frameDelta;
-        if (moveAngle > kindangle::kHalfPi) {
-            moveAngle = kindangle::kHalfPi;
+        if (moveAngle > angles::kHalfPi) {
+            moveAngle = angles::kHalfPi;
             subState = Falling;
         }
     }

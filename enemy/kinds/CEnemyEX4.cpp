@@ -29,7 +29,7 @@ void CEnemyEX4::Update(float frameDelta) {
         Stand(frameDelta);
     } else if (phase == Resting) {
         if (Every(timerA, kRestTime, frameDelta)) {
-            moveAngle = static_cast<float>(side) * kLeaveTilt - kindangle::kHalfPi;
+            moveAngle = static_cast<float>(side) * kLeaveTilt - angles::kHalfPi;
             phase = Leaving;
         }
     } else {
@@ -47,15 +47,14 @@ void CEnemyEX4::Stand(float frameDelta) {
     moveAngle += kTurnRate * static_cast<float>(side) * frameDelta;
     sweep += kSweepRate * frameDelta;
     // The pinwheel still fires in the frame the sweep ends.
-    if (sweep >= kindangle::kHalfPi) {
+    if (sweep >= angles::kHalfPi) {
         phase = Resting;
     }
     if (Every(timerA, kFireTick, frameDelta)) {
         for (int i = 0; i < kArms; ++i) {
             const int r = owner->Random();
             owner->CreateChipShot(MuzzleX(), MuzzleY(), kArmBaseSpeed + r % kArmSpeedSpread,
-                                  moveAngle + static_cast<float>(i) * kindangle::kHalfPi,
-                                  kShotColour);
+                                  moveAngle + static_cast<float>(i) * angles::kHalfPi, kShotColour);
         }
         owner->PlaySe(kShotSound);
     }

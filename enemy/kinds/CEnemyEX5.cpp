@@ -47,12 +47,12 @@ void CEnemyEX5::Update(float frameDelta) {
 
 void CEnemyEX5::Arrive() {
     moveAngle = 0.0f;
-    spin = static_cast<float>(owner->Random() % kSpinDegrees) * kindangle::kDegree;
+    spin = static_cast<float>(owner->Random() % kSpinDegrees) * angles::kDegree;
     elapsed = 0.0f;
 }
 
 void CEnemyEX5::Stand(float frameDelta) {
-    using namespace kindangle;
+    using namespace angles;
     moveAngle = Turned(moveAngle, kStreamTurnRate, frameDelta);
     spin = Turned(spin, kCrossTurnRate, frameDelta);
     elapsed += frameDelta;

@@ -19,7 +19,7 @@ void CEnemyEX6::Update(float frameDelta) {
         for (int i = 0; i < kRingShots; ++i) {
             for (int j = 0; j < kRingLayers; ++j) {
                 owner->CreateMiddleShot(CentreX(), CentreY(), kRingSpeed - kRingSpeedStep * j,
-                                        aim + static_cast<float>(i) * kindangle::kQuarterPi,
+                                        aim + static_cast<float>(i) * angles::kQuarterPi,
                                         kShotColour);
             }
         }

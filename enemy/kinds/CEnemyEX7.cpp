@@ -14,7 +14,7 @@ constexpr int kShotSound = 5;
 }  // namespace
 
 float CEnemyEX7::TurnLimit() const {
-    return kindangle::kPi;
+    return angles::kPi;
 }
 
 void CEnemyEX7::Update(float frameDelta) {
@@ -30,7 +30,7 @@ void CEnemyEX7::Update(float frameDelta) {
             const int r1 = owner->Random();
             const int r2 = owner->Random();
             owner->CreateMiddleShot(CentreX(), CentreY(), kSprayBaseSpeed + r1 % kSpraySpeedSpread,
-                                    static_cast<float>(r2 % kSprayDegrees) * kindangle::kDegree,
+                                    static_cast<float>(r2 % kSprayDegrees) * angles::kDegree,
                                     kShotColour);
             owner->PlaySe(kShotSound);
         }

@@ -17,7 +17,7 @@ void CEnemyEX8::Update(float frameDelta) {
     if (Every(timerA, kVolleyInterval, frameDelta)) {
         const int r = owner->Random();
         const float angle =
-            kindangle::kHalfPi + static_cast<float>(r % kSpreadDegrees) * kindangle::kDegree;
+            angles::kHalfPi + static_cast<float>(r % kSpreadDegrees) * angles::kDegree;
         for (int i = 0; i < kPairShots; ++i) {
             owner->CreateMiddleShot(CentreX(), CentreY(), kPairSpeed - kPairSpeedStep * i, angle,
                                     kShotColour);

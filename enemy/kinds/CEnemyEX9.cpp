@@ -43,7 +43,7 @@ void CEnemyEX9::Fire(float frameDelta) {
         return;
     }
     owner->CreateMiddleShot(CentreX(), CentreY(),
-                            kStraightBaseSpeed + kStraightSpeedStep * shotCount, kindangle::kHalfPi,
+                            kStraightBaseSpeed + kStraightSpeedStep * shotCount, angles::kHalfPi,
                             kStraightColour);
     owner->PlaySe(kShotSound);
     CountShot();
@@ -61,7 +61,7 @@ void CEnemyEX10::Fire(float frameDelta) {
     const int r2 = owner->Random();
     owner->CreateChipShot(
         CentreX(), CentreY(), kScatterBaseSpeed + r1 % kScatterSpeedSpread,
-        kindangle::kHalfPi + static_cast<float>(r2 % kScatterDegrees) * kindangle::kDegree,
+        angles::kHalfPi + static_cast<float>(r2 % kScatterDegrees) * angles::kDegree,
         kScatterColour);
     owner->PlaySe(kShotSound);
     CountShot();

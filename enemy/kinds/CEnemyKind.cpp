@@ -37,8 +37,7 @@ bool CEnemyKind::Every(float& timer, float period, float frameDelta) {
 }
 
 float CEnemyKind::Turned(float angle, float rate, float frameDelta) {
-    angle += rate * frameDelta;
-    return angle > kindangle::kFullTurn ? angle - kindangle::kFullTurn : angle;
+    return angles::WrapTurnOnce(angle + rate * frameDelta);
 }
 
 void CEnemyKind::AnimateCells(float frameDelta, float period) {

@@ -4,15 +4,7 @@
 #pragma once
 
 #include "enemy/CEnemy.h"
-
-namespace kindangle {
-constexpr float kPi = 3.1415927f;
-constexpr float kHalfPi = 1.5707964f;
-constexpr float kQuarterPi = 0.7853982f;
-constexpr float kFullTurn = 6.2831855f;
-// Whole degrees to radians the game's way: 3.14 / 180.
-constexpr float kDegree = 0.017444445f;
-}  // namespace kindangle
+#include "play/Angles.h"
 
 class CEnemyKind : public CEnemy {
   public:

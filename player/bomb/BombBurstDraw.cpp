@@ -1,11 +1,11 @@
 #include "player/bomb/BombBurstDraw.h"
 
 #include "platform/Platform.h"
-#include "player/PlayerAngles.h"
+#include "play/Angles.h"
 
 void DrawBombBurst(int image, int x, int y, float scale, float angle, int fade) {
     SetBlendMode(2, fade);
     DrawImageRotated(x, y, scale, angle, image, 1, 0);
-    DrawImageRotated(x, y, scale, playerangle::kQuarterTurn - angle, image, 1, 0);
+    DrawImageRotated(x, y, scale, angles::kHalfPi - angle, image, 1, 0);
     SetBlendMode(0, 100);
 }

@@ -1,5 +1,6 @@
 #include "player/bomb/CBombEffect2.h"
 
+#include "play/Angles.h"
 #include "play/CShooting.h"
 
 namespace {
@@ -34,7 +35,7 @@ void CBombEffect2::Update(float frameDelta) {
         fade = static_cast<float>(static_cast<int>(fade - kFadeRate * frameDelta));
     }
     y -= kDriftSpeed * frameDelta;
-    angle = WrapAngle(angle + frameDelta);
+    angle = angles::WrapTurnOnce(angle + frameDelta);
     const int cx = static_cast<int>(x);
     const int cy = static_cast<int>(y);
     timer += frameDelta;

@@ -1,7 +1,7 @@
 #include "player/bomb/CSpreadBomb.h"
 
+#include "play/Angles.h"
 #include "play/CShooting.h"
-#include "player/PlayerAngles.h"
 
 namespace {
 constexpr float kStartFade = 150.0f;
@@ -28,10 +28,7 @@ CSpreadBomb::CSpreadBomb(CShooting* scene, const BombImages& bombImages, int cen
 }
 
 void CSpreadBomb::Update(float frameDelta) {
-    angle += frameDelta;
-    if (angle > playerangle::kFullTurn) {
-        angle -= playerangle::kFullTurn;
-    }
+    angle = angles::WrapTurnOnce(angle + frameDelta);
     scale += frameDelta * growth;
     y -= kDriftSpeed * frameDelta;
     if (phase == Attack) {

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "platform/Platform.h"
+#include "play/Angles.h"
 #include "play/CShooting.h"
-#include "player/PlayerAngles.h"
 
 namespace {
 constexpr float kWobbleRate = 2.0f;
@@ -33,7 +33,7 @@ void CCurveShotServant::Follow(float frameDelta, int ax, int ay, int divisor) {
 }
 
 void CCurveShotServant::Draw() {
-    const float turn = spin + playerangle::kQuarterTurn;
+    const float turn = spin + angles::kHalfPi;
     SetBlendMode(blendMode, alpha);
     DrawImageRect(static_cast<int>(x + kOrbit * std::cos(turn) - kFrameCell / 2),
                   static_cast<int>(y + kOrbit * std::sin(turn) - kFrameCell / 2),

@@ -1,7 +1,7 @@
 #include "player/options/CHomingShotServant.h"
 
+#include "play/Angles.h"
 #include "play/CShooting.h"
-#include "player/PlayerAngles.h"
 
 namespace {
 constexpr int kGuidedSpeed = 600;
@@ -75,7 +75,7 @@ void CHomingShotServant::FireGuided(float offset, int damage) {
 
 void CHomingShotServant::FireNeedle(int damage) {
     if (moving == 0) {
-        owner->CreateNeedleShot(static_cast<int>(x), static_cast<int>(y), kNeedleSpeed,
-                                playerangle::kUp, damage);
+        owner->CreateNeedleShot(static_cast<int>(x), static_cast<int>(y), kNeedleSpeed, angles::kUp,
+                                damage);
     }
 }

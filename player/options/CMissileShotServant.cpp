@@ -1,7 +1,7 @@
 #include "player/options/CMissileShotServant.h"
 
+#include "play/Angles.h"
 #include "play/CShooting.h"
-#include "player/PlayerAngles.h"
 
 namespace {
 constexpr int kStartSpeed = 100;
@@ -36,7 +36,7 @@ void CMissileShotServant::FireLevel(int level, float frameDelta) {
         if (laserTimer >= row.laserInterval) {
             laserTimer = 0.0f;
             owner->CreateMiniLaser(static_cast<int>(x), static_cast<int>(y), kLaserSpeed,
-                                   playerangle::kUp);
+                                   angles::kUp);
         }
     }
     if (!FireTimerDue(row.interval, frameDelta)) {
@@ -68,6 +68,6 @@ void CMissileShotServant::FireSingleOrPair() {
 }
 
 void CMissileShotServant::FireMissile(int fromX, float offset) {
-    owner->CreateMissileShot(fromX, static_cast<int>(y), kStartSpeed, playerangle::kUp + offset,
-                             kAccel, kTopSpeed);
+    owner->CreateMissileShot(fromX, static_cast<int>(y), kStartSpeed, angles::kUp + offset, kAccel,
+                             kTopSpeed);
 }

@@ -1,7 +1,7 @@
 #include "player/options/CShotServant.h"
 
 #include "platform/Platform.h"
-#include "player/PlayerAngles.h"
+#include "play/Angles.h"
 
 namespace {
 constexpr int kAlpha = 200;
@@ -30,7 +30,7 @@ void CShotServant::SetPosition(int ax, int ay) {
 }
 
 void CShotServant::Follow(float frameDelta, int ax, int ay, int divisor) {
-    wobble = WrapAngle(wobble + wobbleRate * frameDelta);
+    wobble = angles::WrapTurnOnce(wobble + wobbleRate * frameDelta);
     spin = static_cast<float>(side) * wobble;
     // The timer is never reset here: once it has run up, the unit moves a step every frame.
     if (divisor == kSlowDivisor) {
@@ -65,5 +65,5 @@ bool CShotServant::FireTimerDue(float interval, float frameDelta) {
 }
 
 float CShotServant::Heading(float offset) const {
-    return playerangle::kUp + offset * static_cast<float>(side);
+    return angles::kUp + offset * static_cast<float>(side);
 }

@@ -1,7 +1,7 @@
 #include "player/options/CWideShotServant.h"
 
+#include "play/Angles.h"
 #include "play/CShooting.h"
-#include "player/PlayerAngles.h"
 
 namespace {
 constexpr float kSpread = 0.27911112f;
@@ -45,8 +45,8 @@ void CWideShotServant::FireLevel(int level, float frameDelta) {
                 FireFanShot(fromX, fromY, i, Heading(static_cast<float>(i) * kSpread));
             }
         } else {
-            owner->CreateWideShot(fromX + kTwinOffsetX, fromY, kWideSpeed, playerangle::kUp);
-            owner->CreateWideShot(fromX - kTwinOffsetX, fromY, kWideSpeed, playerangle::kUp);
+            owner->CreateWideShot(fromX + kTwinOffsetX, fromY, kWideSpeed, angles::kUp);
+            owner->CreateWideShot(fromX - kTwinOffsetX, fromY, kWideSpeed, angles::kUp);
         }
         ToggleCounter();
         return;

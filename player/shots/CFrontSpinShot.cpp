@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "player/PlayerAngles.h"
+#include "play/Angles.h"
 
 namespace {
 constexpr int kCell = 32;
@@ -12,16 +12,13 @@ constexpr float kWeave = 20.0f;
 
 CFrontSpinShot::CFrontSpinShot(CShooting* scene, int imageHandle, int centreX, int centreY,
                                HitRect box)
-    : CStraightShot(scene, imageHandle, kCell, kCell, centreX, centreY, box, playerangle::kUp,
+    : CStraightShot(scene, imageHandle, kCell, kCell, centreX, centreY, box, angles::kUp,
                     shotlook::kSpin),
       baseX(centreX),
       baseY(centreY) {}
 
 void CFrontSpinShot::Move(float frameDelta) {
-    phase += kPhaseRate * frameDelta;
-    if (phase > playerangle::kFullTurn) {
-        phase -= playerangle::kFullTurn;
-    }
+    phase = angles::WrapTurnOnce(phase + kPhaseRate * frameDelta);
     x = static_cast<float>(baseX) + kWeave * std::cos(phase);
     y -= static_cast<float>(speed) * frameDelta;
     CheckOut();

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "enemy/CJikiShot.h"
-#include "player/PlayerAngles.h"
+#include "play/Angles.h"
 
 // How a player shot is drawn.
 struct ShotLook {
@@ -19,11 +19,11 @@ struct ShotLook {
 
 namespace shotlook {
 // Main shots, wide, missile and guided shots: alpha, pointing along the heading.
-constexpr ShotLook kFront = {1, true, 1.0, true, playerangle::kQuarterTurn};
-constexpr ShotLook kFrontAdditive = {2, false, 1.0, true, playerangle::kQuarterTurn};
+constexpr ShotLook kFront = {1, true, 1.0, true, angles::kHalfPi};
+constexpr ShotLook kFrontAdditive = {2, false, 1.0, true, angles::kHalfPi};
 constexpr ShotLook kSpin = {2, false, 1.0, false, 0.0f};
 constexpr ShotLook kCurve = {1, false, 1.0, false, 0.0f};
-constexpr ShotLook kMiniLaser = {2, true, 0.6, true, playerangle::kQuarterTurn};
+constexpr ShotLook kMiniLaser = {2, true, 0.6, true, angles::kHalfPi};
 // The needle image already points right.
 constexpr ShotLook kNeedle = {2, false, 1.0, true, 0.0f};
 }  // namespace shotlook

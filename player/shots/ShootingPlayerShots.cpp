@@ -1,9 +1,9 @@
 // The play scene's player-shot creators and the main-shot volleys.
 #include <iterator>
 
+#include "play/Angles.h"
 #include "play/CShooting.h"
 #include "player/CJiki.h"
-#include "player/PlayerAngles.h"
 #include "player/shots/CFrontCurveShot.h"
 #include "player/shots/CFrontMissileShot.h"
 #include "player/shots/CFrontSpinShot.h"
@@ -97,7 +97,7 @@ void FireFanVolley(CShooting& scene, const FanVolley& fan, int level, int cx, in
     --scene.shotFrames;
     const float half = static_cast<float>(level) / 2.0f;
     for (int i = 0; i <= level; ++i) {
-        const float angle = playerangle::kUp + (static_cast<float>(i) - half) * fan.spread;
+        const float angle = angles::kUp + (static_cast<float>(i) - half) * fan.spread;
         auto* shot = new CStraightShot(&scene, scene.bulletImages.Get(fan.image), kCell, kCell, cx,
                                        cy, kShotBox, angle, shotlook::kFront);
         scene.playerShots.Append(&Styled(shot, kVolleySpeed, kVolleyAlpha, kFanDamage));
@@ -112,7 +112,7 @@ void FireFixVolley(CShooting& scene, const FixLevel& fix, int cx, int cy, float 
         for (int i = 0; i < fix.streamCount; ++i) {
             auto* shot = new CStraightShot(&scene, scene.bulletImages.Get(kStreamImage), kCell,
                                            kCell, cx + fix.stream[i].dx, cy + fix.stream[i].dy,
-                                           kShotBox, playerangle::kUp, shotlook::kFrontAdditive);
+                                           kShotBox, angles::kUp, shotlook::kFrontAdditive);
             scene.playerShots.Append(&Styled(shot, kVolleySpeed, kVolleyAlpha, kStreamDamage));
         }
     }

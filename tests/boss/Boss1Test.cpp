@@ -10,10 +10,10 @@
 #include "boss/stage1/CBoss1.h"
 #include "enemy/bullets/CEnemyBullet.h"
 #include "enemy/bullets/CLaser.h"
+#include "play/Angles.h"
 
 namespace bosstest {
 namespace {
-constexpr float kPi = 3.1415927f;
 
 class Boss1 : public BossScene {
   protected:
@@ -69,17 +69,20 @@ TEST_F(Boss1, TheSweepGoesLeftRightCentreAndTurnsItsFansFromTheSecondLapOn) {
     }
     // The first fan volley, the newest six bullets: both fans straight down, spread by pi/12.
     FramesUntil([boss] { return boss->fanStep != 0; });
-    std::vector<float> angles;
-    Play().enemyShots.ForEach([&angles](CJikiShot* shot) {
+    std::vector<float> headings;
+    Play().enemyShots.ForEach([&headings](CJikiShot* shot) {
         if (auto* bullet = dynamic_cast<CEnemyBullet*>(shot)) {
-            angles.push_back(bullet->angle);
+            headings.push_back(bullet->angle);
         }
     });
-    ASSERT_GE(angles.size(), 6u);
-    const float expected[] = {kPi / 2 - kPi / 12, kPi / 2 - kPi / 12, kPi / 2, kPi / 2,
-                              kPi / 2 + kPi / 12, kPi / 2 + kPi / 12};
+    ASSERT_GE(headings.size(), 6u);
+    const float down = angles::kDown;
+    const float spread = angles::kPi / 12;
+    const float expected[] = {down - spread, down - spread, down,
+                              down,          down + spread, down + spread};
     for (int i = 0; i < 6; ++i) {
-        EXPECT_NEAR(angles[angles.size() - 6 + static_cast<std::size_t>(i)], expected[i], 1e-5f);
+        EXPECT_NEAR(headings[headings.size() - 6 + static_cast<std::size_t>(i)], expected[i],
+                    1e-5f);
     }
     // Then 1, 2, 3, -2, -1, 0, on across the laps.
     std::vector<int> steps = {boss->fanStep};

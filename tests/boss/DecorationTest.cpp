@@ -7,9 +7,9 @@
 #include "boss/decoration/CBossMgCir.h"
 #include "boss/decoration/CBossOption.h"
 #include "boss/decoration/CBossOption2.h"
+#include "play/Angles.h"
 
 namespace {
-constexpr float kTwoPi = 6.2831855f;
 
 TEST(BossDecoration, ALightGoesRoundItsEllipseAndPulsesWithItsAngle) {
     CBossOption option(nullptr, -1, 0.0f, 0.0f, {4.2f, 0.8f, 0.2f, 1.0f, 70, 10});
@@ -25,8 +25,8 @@ TEST(BossDecoration, ALightGoesRoundItsEllipseAndPulsesWithItsAngle) {
 TEST(BossDecoration, AFrameLongerThanATurnLeavesTheAngleAboveAFullTurn) {
     CBossOption option(nullptr, -1, 0.0f, 0.0f, {3.0f, 1.0f, 0.0f, 0.5f, 40, 10});
     option.Follow(5.0f, 0, 0);
-    EXPECT_FLOAT_EQ(option.orbitAngle, 15.0f - kTwoPi);
-    EXPECT_GT(option.orbitAngle, kTwoPi);
+    EXPECT_FLOAT_EQ(option.orbitAngle, 15.0f - angles::kFullTurn);
+    EXPECT_GT(option.orbitAngle, angles::kFullTurn);
     const float theta = option.orbitAngle + 0.5f;
     EXPECT_FLOAT_EQ(option.x, std::cos(theta) * 40.0f);
 }

@@ -12,6 +12,7 @@
 #include "effect/sparks/CFlipbookEffect.h"
 #include "enemy/CJikiShot.h"
 #include "enemy/bullets/CEnemyBullet.h"
+#include "play/Angles.h"
 
 namespace {
 struct EmitterPlay : PlaySceneFixture {
@@ -162,7 +163,7 @@ TEST_F(EmitterPlay, AShotStreamFiresItsCountOnePerIntervalSlowerEachTime) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "step " << c.speedStep << ", count " << c.count);
         ClearLists();
-        Play().SpawnShotStream(200, 100, 300, 1.5707964f, c.speedStep, 0.1f, c.count, 3, 0);
+        Play().SpawnShotStream(200, 100, 300, angles::kDown, c.speedStep, 0.1f, c.count, 3, 0);
         const int frames = StepUntil([this] { return Play().bulletEffects.Empty(); }, 100);
         EXPECT_LT(frames, 100) << "the stream ends";
         // Bullets in flight keep their speeds; none has left the field yet.

@@ -12,11 +12,10 @@
 #include "enemy/bullets/CEnemySpiralShot.h"
 #include "enemy/bullets/CEnemyStarCurveShot.h"
 #include "enemy/bullets/CHitObject.h"
+#include "play/Angles.h"
 
 namespace combattest {
 namespace {
-
-constexpr float kDown = 1.5707964f;
 
 class BulletKindsTest : public CombatScene {
   protected:
@@ -231,11 +230,11 @@ TEST_F(BulletKindsTest, SheetKindsTakeTheColourAsTheirColumn) {
 
 TEST_F(BulletKindsTest, AccelerationStopsAtTheLimitAndALimitBelowTheSpeedNeverAccelerates) {
     Enter();
-    Play().CreateAccelShotFrom(200, 100, 0, 500, kDown, 30, 0);
+    Play().CreateAccelShotFrom(200, 100, 0, 500, angles::kDown, 30, 0);
     CEnemyAccelShot& rising = Last<CEnemyAccelShot>();
-    Play().CreateAccelShotFrom(200, 100, 100, 500, kDown, 50, 0);
+    Play().CreateAccelShotFrom(200, 100, 100, 500, angles::kDown, 50, 0);
     CEnemyAccelShot& capped = Last<CEnemyAccelShot>();
-    Play().CreateSlowDownShot(200, 100, 100, 500, kDown, 40, 0);
+    Play().CreateSlowDownShot(200, 100, 100, 500, angles::kDown, 40, 0);
     CEnemyAccelShot& braking = Last<CEnemyAccelShot>();
     Frames(1);
     EXPECT_FLOAT_EQ(rising.currentSpeed, 10.0f);
@@ -251,7 +250,7 @@ TEST_F(BulletKindsTest, AccelerationStopsAtTheLimitAndALimitBelowTheSpeedNeverAc
 
 TEST_F(BulletKindsTest, ABrakeShotStopsAndStartsAgainTheSameWay) {
     Enter();
-    Play().CreateBrakeShotFrom(200, 100, 100, 60, kDown, 500, 0);
+    Play().CreateBrakeShotFrom(200, 100, 100, 60, angles::kDown, 500, 0);
     CEnemySpChgShot& shot = Last<CEnemySpChgShot>();
     Frames(4);
     EXPECT_EQ(shot.state, CEnemySpChgShot::Braking);
@@ -269,10 +268,10 @@ TEST_F(BulletKindsTest, ABrakeShotStopsAndStartsAgainTheSameWay) {
 TEST_F(BulletKindsTest, RetargetingAndChipBulletsTurnToTheShipWhenTheirTimeComes) {
     Enter();
     PlacePlayer(300.0f, 300.0f);
-    Play().CreateRetargetShot(150, 100, 50, kDown, 400, 0.05f, 0);
+    Play().CreateRetargetShot(150, 100, 50, angles::kDown, 400, 0.05f, 0);
     CEnemyChgMoveShot& retarget = Last<CEnemyChgMoveShot>();
     // Braking 20.4 px/s a frame, truncated each time: 60, 39, 18, -2, then 8.
-    Play().CreateChipAccelShot(150, 100, 60, kDown, 510, 200, 2);
+    Play().CreateChipAccelShot(150, 100, 60, angles::kDown, 510, 200, 2);
     CEnemyChipAccelShot& chip = Last<CEnemyChipAccelShot>();
     Frames(2);
     EXPECT_EQ(retarget.state, CEnemyChgMoveShot::FirstLeg);
@@ -310,7 +309,7 @@ TEST_F(BulletKindsTest, AStarCurveSpiralsOutFromWhereItWasFired) {
     Frames(5);
     EXPECT_NEAR(star.radius, 10.0f, 0.001f);
     // Turning backwards wraps into [0, 2 pi).
-    EXPECT_NEAR(star.angle, 2.0f * 3.1415927f - 0.1f, 0.001f);
+    EXPECT_NEAR(star.angle, angles::kFullTurn - 0.1f, 0.001f);
     EXPECT_NEAR(std::hypot(star.x - 200.0f, star.y - 200.0f), 10.0f, 0.01f);
 }
 

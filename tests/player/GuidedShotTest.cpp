@@ -2,12 +2,11 @@
 // keep their last heading once it is gone, however it went.
 #include <cmath>
 
-#include "player/PlayerAngles.h"
+#include "play/Angles.h"
 #include "player/PlayerScene.h"
 #include "player/shots/CGuidedShot.h"
 
 namespace {
-constexpr float kUp = playerangle::kUp;
 
 class GuidedShots : public PlayerScene {
   protected:
@@ -28,7 +27,7 @@ class GuidedShots : public PlayerScene {
 
 TEST_F(GuidedShots, ATargetThatLeavesItsListIsForgottenAndTheHeadingKept) {
     StillEnemy* enemy = AddEnemy(300, 100);
-    CGuidedShot* shot = Fire(150, 300, kUp);
+    CGuidedShot* shot = Fire(150, 300, angles::kUp);
     ASSERT_EQ(shot->target.Get(), enemy);
     Frame();
     const float aimed = std::atan2(116.0f - 300.0f, 316.0f - 150.0f);
@@ -51,7 +50,7 @@ TEST_F(GuidedShots, ATargetThatTurnsInvincibleOrHasNoLifeIsDropped) {
         Play().playerShots.Clear();
         Play().enemies.Clear();
         StillEnemy* enemy = AddEnemy(300, 100);
-        CGuidedShot* shot = Fire(150, 300, kUp);
+        CGuidedShot* shot = Fire(150, 300, angles::kUp);
         if (invincible) {
             enemy->invincible = true;
         } else {
@@ -59,12 +58,12 @@ TEST_F(GuidedShots, ATargetThatTurnsInvincibleOrHasNoLifeIsDropped) {
         }
         Frame();
         EXPECT_EQ(shot->target.Get(), nullptr) << invincible;
-        EXPECT_FLOAT_EQ(shot->angle, kUp) << invincible;
+        EXPECT_FLOAT_EQ(shot->angle, angles::kUp) << invincible;
         if (invincible) {
             // A target once dropped is not taken up again.
             enemy->invincible = false;
             Frame();
-            EXPECT_FLOAT_EQ(shot->angle, kUp);
+            EXPECT_FLOAT_EQ(shot->angle, angles::kUp);
         }
     }
 }
@@ -94,7 +93,7 @@ TEST_F(GuidedShots, ShotsLeaveThroughTheirOwnBox) {
         {200, 35, false}, {200, 30, true}, {409, 200, true}, {39, 200, true}, {200, 451, true}};
     for (const Case& c : cases) {
         Play().playerShots.Clear();
-        CGuidedShot* shot = Fire(c.x, c.y, kUp);
+        CGuidedShot* shot = Fire(c.x, c.y, angles::kUp);
         shot->speed = 0;
         EXPECT_EQ(shot->CheckOut(), c.leaves) << c.x << "," << c.y;
     }

@@ -4,13 +4,12 @@
 #include <vector>
 
 #include "platform/KeyCodes.h"
-#include "player/PlayerAngles.h"
+#include "play/Angles.h"
 #include "player/PlayerScene.h"
 #include "player/shots/CFrontSpinShot.h"
 #include "player/shots/CStraightShot.h"
 
 namespace {
-constexpr float kUp = playerangle::kUp;
 constexpr int kMaxFramesToVolley = 20;
 
 struct VolleyCase {
@@ -59,7 +58,8 @@ TEST_P(Volley, AFanOfLevelPlusOneShotsSpreadOneUnitApart) {
     ASSERT_EQ(static_cast<int>(headings.size()), level + 1);
     for (int i = 0; i <= level; ++i) {
         const float expected =
-            kUp + (static_cast<float>(i) - static_cast<float>(level) / 2.0f) * GetParam().spread;
+            angles::kUp +
+            (static_cast<float>(i) - static_cast<float>(level) / 2.0f) * GetParam().spread;
         EXPECT_NEAR(headings[static_cast<std::size_t>(i)], expected, 1e-5f) << "shot " << i;
     }
     Play().playerShots.ForEach([](CJikiShot* shot) {

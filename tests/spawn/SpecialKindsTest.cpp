@@ -3,13 +3,11 @@
 #include "enemy/bullets/CEnemyBullet.h"
 #include "enemy/kinds/CEnemy16.h"
 #include "enemy/kinds/CEnemyEnd.h"
+#include "play/Angles.h"
 #include "spawn/SpawnScene.h"
 
 namespace spawntest {
 namespace {
-
-constexpr float kHalfPi = 1.5707964f;
-constexpr float kDegree = 0.017444445f;
 
 class SpecialKindsTest : public SpawnScene {};
 
@@ -46,7 +44,7 @@ TEST_F(SpecialKindsTest, TheShootingStarFirstLetsABulletGoInTheSameColour) {
     SeedPattern(2024);
     const int x = 220 + ExpectedRandom(200);
     const int speed = 150 + ExpectedRandom(50);
-    const float angle = kHalfPi + static_cast<float>(ExpectedRandom(30)) * kDegree;
+    const float angle = angles::kHalfPi + static_cast<float>(ExpectedRandom(30)) * angles::kDegree;
     const int colour = ExpectedRandom(4);
     auto* star = SpawnOne<CEnemy16>(68, 100, 60);
     ASSERT_NE(star, nullptr);

@@ -15,14 +15,12 @@
 #include "enemy/kinds/CEnemy5.h"
 #include "enemy/kinds/CEnemy7.h"
 #include "enemy/kinds/CEnemyEX9.h"
+#include "play/Angles.h"
 #include "spawn/SpawnScene.h"
 
 namespace spawntest {
 namespace {
 
-constexpr float kPi = 3.1415927f;
-constexpr float kHalfPi = 1.5707964f;
-constexpr float kDegree = 0.017444445f;
 // Frames of 1/32 s: every timer sum is exact.
 constexpr double kTick = 31.25;
 constexpr float kTickSeconds = 0.03125f;
@@ -133,7 +131,7 @@ TEST_F(KindScriptTest, LayeredVolleysAddALayerAndSpeedPerGameMode) {
         }
         ASSERT_TRUE(ref);
         EXPECT_EQ(diver->speed, 150);
-        EXPECT_FLOAT_EQ(diver->moveAngle, 0.5235988f - kHalfPi);
+        EXPECT_FLOAT_EQ(diver->moveAngle, 0.5235988f - angles::kHalfPi);
     }
 }
 
@@ -147,19 +145,19 @@ TEST_F(KindScriptTest, AStanderSweepsEightVolleysRoundThenLeaves) {
     Tick(1);
     ASSERT_EQ(stander->phase, CEnemy2::Firing);
     EXPECT_EQ(stander->speed, 100);
-    std::vector<float> angles;
+    std::vector<float> headings;
     for (int frame = 0; frame < 60 && stander->phase == CEnemy2::Firing; ++frame) {
         Tick(1);
         for (const Fired& bullet : NewBullets()) {
-            angles.push_back(bullet.angle);
+            headings.push_back(bullet.angle);
         }
     }
-    ASSERT_EQ(angles.size(), 8u);
+    ASSERT_EQ(headings.size(), 8u);
     for (int i = 0; i < 8; ++i) {
-        EXPECT_NEAR(angles[i], static_cast<float>(i + 3) * kPi / 4, 1e-5f);
+        EXPECT_NEAR(headings[i], static_cast<float>(i + 3) * angles::kPi / 4, 1e-5f);
     }
     EXPECT_EQ(stander->phase, CEnemy2::Leaving);
-    EXPECT_FLOAT_EQ(stander->moveAngle, 0.7853982f + kHalfPi);
+    EXPECT_FLOAT_EQ(stander->moveAngle, 0.7853982f + angles::kHalfPi);
 }
 
 TEST_F(KindScriptTest, AFaderCannotBeHitUntilShownThenFiresOnceAndFadesAway) {
@@ -210,7 +208,7 @@ TEST_F(KindScriptTest, ABurstDasherDropsFiveBulletsAtEachStop) {
     for (const Fired& bullet : drops) {
         EXPECT_EQ(bullet.speed, 250);
         EXPECT_EQ(bullet.width, 16);
-        EXPECT_LE(std::fabs(bullet.angle - kHalfPi), 6 * kDegree + 1e-5f);
+        EXPECT_LE(std::fabs(bullet.angle - angles::kHalfPi), 6 * angles::kDegree + 1e-5f);
     }
     EXPECT_EQ(dasher->phase, CEnemy5::Dashing);
     EXPECT_EQ(dasher->shotCount, 0);
@@ -360,7 +358,7 @@ TEST_F(KindScriptTest, AStraightShooterFiresSixEverFasterBullets) {
         Tick(1);
         for (const Fired& bullet : NewBullets()) {
             speeds.push_back(bullet.speed);
-            EXPECT_FLOAT_EQ(bullet.angle, kHalfPi);
+            EXPECT_FLOAT_EQ(bullet.angle, angles::kHalfPi);
         }
     }
     EXPECT_EQ(speeds, (std::vector<int>{80, 140, 200, 260, 320, 380}));
