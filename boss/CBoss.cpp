@@ -11,7 +11,6 @@ constexpr float kDeclarePause = 1.5f;
 constexpr int kDeclaredSpeed = 100;
 constexpr float kPhaseChangePause = 1.0f;
 constexpr int kDeclarationFlightSpeed = 200;
-constexpr int kSePhaseChange = 14;
 
 int RowOf(const CBoss::PhaseTable& table, int wanted) {
     return std::clamp(wanted, 0, table.rows - 1);
@@ -102,7 +101,7 @@ bool CBoss::FlyToDeclaration(float frameDelta, int px, int py, int card, int bon
 }
 
 void CBoss::ChangePhase(const PhaseChange& change) {
-    owner->PlaySe(kSePhaseChange);
+    owner->PlaySe(se::Destroyed);
     owner->ClearEnemyShots();
     if (change.killEnemies) {
         owner->KillAllEnemies();

@@ -12,8 +12,6 @@ constexpr int kBlastSpread = 64;
 constexpr int kFinalBlasts = 5;
 constexpr float kLargeRingScale = 1.5f;
 constexpr int kLargeRingAlpha = 250;
-constexpr int kSeBlast = 14;
-constexpr int kSeBossDown = 15;
 
 // An explosion somewhere round the boss centre, with a small ring when `ringed`.
 void SpawnBlast(CShooting& play, bool ringed) {
@@ -65,7 +63,7 @@ void CShooting::StepBossDeath() {
     ++bossDeath.ticks;
     if (bossDeath.ticks < kBossGoneTick && bossDeath.ticks % 2 == 1) {
         SpawnBlast(*this, true);
-        PlaySe(kSeBlast);
+        PlaySe(se::Destroyed);
     } else if (bossDeath.ticks == kBossGoneTick) {
         for (int i = 0; i < kFinalBlasts; ++i) {
             SpawnBlast(*this, false);
@@ -75,7 +73,7 @@ void CShooting::StepBossDeath() {
         delete boss;
         boss = nullptr;
         EndSpellBackground(0);
-        PlaySe(kSeBossDown);
+        PlaySe(se::BossDown);
     } else if (bossDeath.ticks == kStageClearTick) {
         bossExploding = false;
         if (stageEnd != GameOver) {

@@ -1,5 +1,6 @@
 #include "frontend/CStart.h"
 
+#include <iterator>
 #include <string>
 
 #include "app/CDxApp.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr const char* kTitleMusic = "MSCDATA/title.ogg";
 constexpr const char* kMenuSoundFiles[] = {"WAVDATA/decide.wav", "WAVDATA/cancel.wav",
                                            "WAVDATA/cursor.wav"};
+static_assert(std::size(kMenuSoundFiles) == CStart::MenuSoundCount, "one file per menu sound");
 constexpr int kDecodeAtLoad = 0;
 constexpr int kStream = 2;
 constexpr int kPlayOnce = 1;

@@ -32,7 +32,8 @@ class CStart : public CAction {
         KeyConfiguration = 11,
     };
     enum MainEntry { EntryStart = 0, EntryRecords = 1, EntrySettings = 2, EntryQuit = 3 };
-    enum MenuSound { SoundDecide = 0, SoundCancel = 1, SoundCursor = 2 };
+    // In the order of the menu sound files (CStart.cpp).
+    enum MenuSound { SoundDecide = 0, SoundCancel = 1, SoundCursor = 2, MenuSoundCount = 3 };
     static constexpr int kMenuEntries = 4;
     static constexpr int kLogoPieces = 5;
     static constexpr int kCharacters = 4;
@@ -140,5 +141,5 @@ class CStart : public CAction {
 
     Images images;
     int titleMusic = -1;
-    std::array<int, 3> menuSounds = {-1, -1, -1};
+    std::array<int, MenuSoundCount> menuSounds = {-1, -1, -1};
 };

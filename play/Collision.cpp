@@ -23,11 +23,6 @@ constexpr int kLevelUpLabelRow = 1;
 constexpr int kExtraLifeLabelRow = 0;
 constexpr int kBossBodyDamage = 1;
 
-constexpr int kSeGraze = 19;
-constexpr int kSePlayerHit = 21;
-constexpr int kSeItemTaken = 3;
-constexpr int kSePowerUp = 2;
-constexpr int kSeExtraLife = 20;
 constexpr int kPointItemScoreRaw = 100;
 
 bool ShotInField(const CJikiShot& shot) {
@@ -56,7 +51,7 @@ bool CShooting::PlayerCanBeHit() const {
 void CShooting::HitPlayer() {
     LoseSpellBonus();
     player->Hit();
-    PlaySe(kSePlayerHit);
+    PlaySe(se::PlayerHit);
 }
 
 void CShooting::CollidePlayerShotsWithEnemies() {
@@ -158,7 +153,7 @@ void CShooting::CollideBulletsWithPlayer(ObjectList<CJikiShot>& bullets) {
             GrazeScore();
             SpawnGrazeSpark(player->CentreX() - kGrazeSparkOffset,
                             player->CentreY() - kGrazeSparkOffset, kGrazeSparkColour);
-            PlaySe(kSeGraze);
+            PlaySe(se::Graze);
         }
     });
 }
@@ -180,20 +175,20 @@ void CShooting::CollideItemsWithPlayer() {
                         static_cast<int>(item->y + static_cast<float>(CItemBase::kCentreOffset))));
                     ++pointItems;
                     ++stageItems;
-                    PlaySe(kSeItemTaken);
+                    PlaySe(se::ItemTaken);
                     break;
                 case CItemBase::KindScoreUpS:
-                    PlaySe(kSeItemTaken);
+                    PlaySe(se::ItemTaken);
                     AddScoreRaw(kPointItemScoreRaw);
                     break;
                 case CItemBase::KindPowUp:
                 case CItemBase::KindPowUp2:
                 case CItemBase::KindFullPow:
-                    PlaySe(kSeItemTaken);
+                    PlaySe(se::ItemTaken);
                     break;
                 case CItemBase::KindBombGageUp:
                     AddBombs(1);
-                    PlaySe(kSeItemTaken);
+                    PlaySe(se::ItemTaken);
                     break;
                 default:
                     break;
@@ -203,10 +198,10 @@ void CShooting::CollideItemsWithPlayer() {
         const ScreenPoint at = GetPlayerPosition();
         if (taken == CJiki::TakeLevelUp) {
             SpawnTextLabel(at.x, at.y, kLevelUpLabelRow);
-            PlaySe(kSePowerUp);
+            PlaySe(se::PowerUp);
         } else if (taken == CJiki::TakeExtraLife) {
             SpawnTextLabel(at.x, at.y, kExtraLifeLabelRow);
-            PlaySe(kSeExtraLife);
+            PlaySe(se::ExtraLife);
         }
     });
 }

@@ -13,7 +13,6 @@ constexpr int kExtendMarkCount = 5;
 constexpr int kExtendMarks[kExtendMarkCount] = {1000, 2000, 3000, 5000, 8000};
 constexpr int kExtendUnit = 10000;
 constexpr int kExtendLabelRow = 0;
-constexpr int kSeExtraLife = 20;
 constexpr int kGrazeBase = 100;
 constexpr int kGrazeStep = 10;
 constexpr int kItemLineValue = 100000;
@@ -60,7 +59,7 @@ void CShooting::CheckExtend() {
         const ScreenPoint at = GetPlayerPosition();
         SpawnTextLabel(at.x, at.y, kExtendLabelRow);
     }
-    PlaySe(kSeExtraLife);
+    PlaySe(se::ExtraLife);
 }
 
 void CShooting::AddBombs(int n) {

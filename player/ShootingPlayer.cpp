@@ -32,7 +32,6 @@ constexpr HitRect kShipHitRect = {30, 30, 35, 35};
 
 constexpr int kVolleysAfterRelease = 6;
 constexpr float kShotSoundInterval = 0.1f;
-constexpr int kShotSound = 0;
 constexpr int kSlowDivisor = 2;
 
 std::unique_ptr<CJiki> MakeShip(CShooting* scene, int shipType, int optionImage) {
@@ -133,7 +132,7 @@ void CShooting::StepPlayer() {
         ship.Fire(frameDelta);
         shotSoundTimer += frameDelta;
         if (shotSoundTimer > kShotSoundInterval) {
-            PlaySe(kShotSound);
+            PlaySe(se::PlayerShot);
             shotSoundTimer = 0.0f;
         }
         ship.FireOptions(shipType, frameDelta);

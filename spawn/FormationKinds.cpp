@@ -78,7 +78,6 @@ constexpr int kStarCell = 20;
 constexpr HitRect kStarBody = {-5, -5, 5, 5};
 constexpr Stats kStarStats = {50000, 400, 0, 0};
 constexpr int kStarColours = 4;
-constexpr int kStarSound = 5;
 
 void SpawnStar(CShooting& play, int x, int y, int variant, int colour) {
     auto* star = Create<CEnemy16>(play, play.bulletImages.Get(kStarFirstImage + colour), kStarCell,
@@ -91,7 +90,7 @@ void SpawnStar(CShooting& play, int x, int y, int variant, int colour) {
         star->variant = variant;
         play.enemies.Append(star);
     }
-    play.PlaySe(kStarSound);
+    play.PlaySe(se::EnemyShot2);
 }
 
 template <int variant>

@@ -6,7 +6,6 @@
 #include "play/CShooting.h"
 
 namespace {
-constexpr int kSeEnemyDestroyed = 14;
 // Kills by player shots fire the enemy's parting shots only in the second mode.
 constexpr bool kPartingShotsByMode[] = {false, true, false, false, false};
 constexpr int kModeCount = sizeof(kPartingShotsByMode) / sizeof(kPartingShotsByMode[0]);
@@ -50,7 +49,7 @@ void CShooting::KillEnemy(CEnemy* enemy, KillCause cause) {
     enemies.Remove(enemy);
     ++stageKills;
     ++totalKills;
-    PlaySe(kSeEnemyDestroyed);
+    PlaySe(se::Destroyed);
 }
 
 void CShooting::ProcessDeadEnemies() {

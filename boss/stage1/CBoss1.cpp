@@ -45,10 +45,6 @@ constexpr int kSpraySpeedSpread = 50;
 constexpr int kSprayDegrees = 90;
 constexpr int kSprayColour = 0;
 
-constexpr int kSeLaser = 7;
-constexpr int kSeNeedle = 5;
-constexpr int kSeVolley = 10;
-
 constexpr CBossOption::Orbit kOrbits[] = {
     {4.2f, 0.8f, 0.2f, 1.0f, 70, 10},
     {3.0f, 1.0f, 2.5f, -1.4f, 20, 50},
@@ -159,7 +155,7 @@ void CBoss1::OpeningRingPhase(float frameDelta) {
             }
         }
     }
-    owner->PlaySe(kSeVolley);
+    owner->PlaySe(se::RingBurst);
     phase = LegLeft;
     subState = 0;
     fanMode = 0;
@@ -206,7 +202,7 @@ void CBoss1::FireAimedVolley() {
                                    kVolleyColour);
         }
     }
-    owner->PlaySe(kSeVolley);
+    owner->PlaySe(se::RingBurst);
 }
 
 void CBoss1::FireFans() {
@@ -224,7 +220,7 @@ void CBoss1::FireFans() {
                                    kFanColour);
         }
     }
-    owner->PlaySe(kSeVolley);
+    owner->PlaySe(se::RingBurst);
     ++fanStep;
     if (fanStep > kLastFanStep) {
         fanStep = kFanStepRestart;
@@ -245,7 +241,7 @@ void CBoss1::ToCentrePhase(float frameDelta) {
     const int cy = CentreY();
     owner->CreateLaser(cx - kLaserOffsetX, cy);
     owner->CreateLaser(cx + kLaserOffsetX, cy);
-    owner->PlaySe(kSeLaser);
+    owner->PlaySe(se::Laser);
 }
 
 void CBoss1::LaserWaitPhase(float frameDelta) {
@@ -261,7 +257,7 @@ void CBoss1::NeedlePhase(float frameDelta) {
         return;
     }
     FireNeedles();
-    owner->PlaySe(kSeNeedle);
+    owner->PlaySe(se::EnemyShot2);
     ++fanMode;
     if (fanMode > kLastNeedleVolley) {
         phase = Spray;
@@ -301,7 +297,7 @@ void CBoss1::SprayPhase(float frameDelta) {
         owner->CreateMiddleShot(cx, cy, kSprayBaseSpeed + r2 % kSpraySpeedSpread,
                                 aim + static_cast<float>(r1 % kSprayDegrees) * angles::kDegree,
                                 kSprayColour);
-        owner->PlaySe(kSeNeedle);
+        owner->PlaySe(se::EnemyShot2);
     }
     // Its first period may be short: nothing used timerB before, so it kept its random start.
     if (Every(timerB, tune.aimedShotPeriod, frameDelta)) {

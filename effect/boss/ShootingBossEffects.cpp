@@ -26,7 +26,6 @@ constexpr int kChargeParticleBullet = 12;
 constexpr int kChargeGlowSheets = 59;
 constexpr float kDeclareWingGrowth = 3.0f;
 constexpr float kDeclareWingSpread = 0.3926991f;
-constexpr int kDeclareSound = 22;
 constexpr int kCutInX = 250;
 constexpr int kCutInY = 50;
 
@@ -121,7 +120,7 @@ void CShooting::DeclareFlash(int x, int y) {
     }
     effects.Append(new CBombUseEffect(this, images.Get(kDeclareRingSheet), static_cast<float>(x),
                                       static_cast<float>(y)));
-    PlaySe(kDeclareSound);
+    PlaySe(se::SpellDeclare);
 }
 
 void CShooting::SpellDeclareEffect(int x, int y) {

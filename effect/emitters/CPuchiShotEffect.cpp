@@ -12,7 +12,6 @@ constexpr int kColumn = 2;
 constexpr int kDots = 6;
 constexpr float kDotTurn = 1.0471976f;
 constexpr int kBulletColour = 2;
-constexpr int kFireSound = 4;
 
 // A volley: directions from firstDirection on, each with speedCount speeds.
 struct Volley {
@@ -51,7 +50,7 @@ void CPuchiShotEffect::Update(float frameDelta) {
     Fire();
     alive = 0;
     alpha = 0;
-    owner->PlaySe(kFireSound);
+    owner->PlaySe(se::EnemyShot);
 }
 
 void CPuchiShotEffect::Fire() {

@@ -4,7 +4,6 @@
 
 namespace {
 constexpr int kAlpha = 100;
-constexpr int kShotSound = 5;
 }  // namespace
 
 CShotAnyCreateEffect::CShotAnyCreateEffect(CShooting* sceneOwner, float cx, float cy)
@@ -16,7 +15,7 @@ void CShotAnyCreateEffect::Update(float frameDelta) {
     if (counter < shotCount && TimerPassed(frameDelta, interval, true)) {
         owner->CreateEnemyShot(static_cast<int>(x), static_cast<int>(y),
                                shotSpeed - counter * speedStep, shotAngle, colour);
-        owner->PlaySe(kShotSound);
+        owner->PlaySe(se::EnemyShot2);
         ++counter;
     }
     // A count of 0 or less ends at once instead of streaming for ever.

@@ -8,7 +8,6 @@ constexpr int kSlowDown = 30;
 constexpr float kSecondTurnLine = 260.0f;
 constexpr int kShotSpeed = 250;
 constexpr int kShotColour = 2;
-constexpr int kShotSound = 4;
 }  // namespace
 
 void CEnemy1::Update(float frameDelta) {
@@ -27,7 +26,7 @@ void CEnemy1::Update(float frameDelta) {
     }
     if (shotCount < shotLimit && Every(timerA, shotInterval, frameDelta)) {
         owner->CreateEnemyShot(CentreX(), CentreY(), kShotSpeed, Aim(), kShotColour);
-        owner->PlaySe(kShotSound);
+        owner->PlaySe(se::EnemyShot);
         ++shotCount;
     }
     Animate(frameDelta);

@@ -12,7 +12,6 @@ constexpr int kBaseSpeed = 100;
 // After the first volley the others follow this close.
 constexpr float kFollowInterval = 0.03f;
 constexpr int kShotColour = 0;
-constexpr int kShotSound = 5;
 constexpr int kDrawnCell = 50;
 }  // namespace
 
@@ -25,7 +24,7 @@ void CEnemy12::Update(float frameDelta) {
                                    (kLayerDropPerVolley * shotCount + kLayerDrop) * i + kBaseSpeed;
             owner->CreateMiddleShot(CentreX(), CentreY(), layerSpeed, aim, kShotColour);
         }
-        owner->PlaySe(kShotSound);
+        owner->PlaySe(se::EnemyShot2);
         ++shotCount;
         shotInterval = kFollowInterval;
     }

@@ -11,7 +11,6 @@ constexpr float kLeftEdge = 45.0f;
 constexpr float kDrop = 40.0f;
 constexpr float kBottom = 420.0f;
 constexpr float kSpinRate = 2.0f;
-constexpr int kTurnSound = 5;
 constexpr int kStarBaseX = 220;
 constexpr int kStarSpreadX = 200;
 constexpr int kStarY = 41;
@@ -54,7 +53,7 @@ void CEnemy16::Turn() {
     y += kDrop;
     direction = 1 - direction;
     if (variant == Sounding) {
-        owner->PlaySe(kTurnSound);
+        owner->PlaySe(se::EnemyShot2);
     } else if (variant == Shooting) {
         LaunchStar(*owner);
     }

@@ -12,7 +12,6 @@ constexpr int kRingLayers = 2;
 constexpr int kRingSpeed = 300;
 constexpr int kRingSpeedStep = 10;
 constexpr int kShotColour = 2;
-constexpr int kShotSound = 4;
 }  // namespace
 
 void CEnemy17::Update(float frameDelta) {
@@ -53,5 +52,5 @@ void CEnemy17::Volley() {
                                    static_cast<float>(i) * kRingStep, kShotColour);
         }
     }
-    owner->PlaySe(kShotSound);
+    owner->PlaySe(se::EnemyShot);
 }

@@ -12,7 +12,6 @@ constexpr int kLayerGain = 30;
 constexpr int kLayerBase = 200;
 constexpr int kLayerStep = 80;
 constexpr int kShotColour = 2;
-constexpr int kShotSound = 4;
 constexpr float kAnimationPeriod = 0.1f;
 }  // namespace
 
@@ -30,7 +29,7 @@ void CEnemy2::Update(float frameDelta) {
             Layers(kLayerGain, kLayerBase, kLayerStep, [&](int layerSpeed) {
                 owner->CreateEnemyShot(CentreX(), CentreY(), layerSpeed, angle, kShotColour);
             });
-            owner->PlaySe(kShotSound);
+            owner->PlaySe(se::EnemyShot);
             ++shotCount;
             if (shotCount > kLastVolley) {
                 moveAngle = static_cast<float>(side) * kQuarterPi + kHalfPi;

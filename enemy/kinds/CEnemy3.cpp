@@ -11,7 +11,6 @@ constexpr int kFanSpeed = 300;
 constexpr int kLineSpeed = 200;
 constexpr int kLineSpeedStep = 70;
 constexpr int kShotColour = 3;
-constexpr int kShotSound = 4;
 }  // namespace
 
 void CEnemy3::Update(float frameDelta) {
@@ -36,7 +35,7 @@ void CEnemy3::Update(float frameDelta) {
                                        heading, kShotColour);
             }
         }
-        owner->PlaySe(kShotSound);
+        owner->PlaySe(se::EnemyShot);
         phase = FadingOut;
     } else if (phase == FadingOut) {
         alpha = static_cast<int>(static_cast<float>(alpha) - kFadeRate * frameDelta);

@@ -12,7 +12,6 @@ constexpr int kBurstShots = 5;
 constexpr int kShotSpeed = 250;
 constexpr int kShotSpreadDegrees = 7;
 constexpr int kShotColour = 1;
-constexpr int kShotSound = 4;
 }  // namespace
 
 void CEnemy5::Update(float frameDelta) {
@@ -33,7 +32,7 @@ void CEnemy5::Update(float frameDelta) {
                 const float angle =
                     angles::kHalfPi + static_cast<float>(r % kShotSpreadDegrees) * angles::kDegree;
                 owner->CreateMiddleShot(CentreX(), CentreY(), kShotSpeed, angle, kShotColour);
-                owner->PlaySe(kShotSound);
+                owner->PlaySe(se::EnemyShot);
             }
             ++shotCount;
             if (shotCount >= burst + kStopTicks) {

@@ -11,7 +11,6 @@ constexpr int kLayerGain = 30;
 constexpr int kLayerBase = 200;
 constexpr int kLayerStep = 80;
 constexpr int kShotColour = 1;
-constexpr int kShotSound = 4;
 }  // namespace
 
 void CEnemy7::Update(float frameDelta) {
@@ -32,7 +31,7 @@ void CEnemy7::Update(float frameDelta) {
             Layers(kLayerGain, kLayerBase, kLayerStep, [&](int layerSpeed) {
                 owner->CreateEnemyShot(CentreX(), CentreY(), layerSpeed, aim, kShotColour);
             });
-            owner->PlaySe(kShotSound);
+            owner->PlaySe(se::EnemyShot);
         }
     } else {
         MoveAlong(moveAngle, frameDelta);

@@ -18,7 +18,6 @@ constexpr int kSpeedStep = 60;
 // Row 0 fires seven ways, any other row five.
 constexpr Fan kSevenWay = {3, 0.3926991f, 3, 280, 1};
 constexpr Fan kFiveWay = {2, 0.5235988f, 2, 180, 2};
-constexpr int kShotSound = 4;
 }  // namespace
 
 float CEnemyEX1::StopLine() const {
@@ -38,5 +37,5 @@ void CEnemyEX1::Volley() {
                                     aim + static_cast<float>(i) * fan.step, fan.colour);
         }
     }
-    owner->PlaySe(kShotSound);
+    owner->PlaySe(se::EnemyShot);
 }

@@ -9,7 +9,6 @@ constexpr int kFanHalf = 1;
 constexpr float kFanStep = 0.31415927f;
 constexpr int kShotSpeed = 320;
 constexpr int kShotColour = 7;
-constexpr int kShotSound = 4;
 }  // namespace
 
 void CEnemyEX3::Update(float frameDelta) {
@@ -35,7 +34,7 @@ void CEnemyEX3::Update(float frameDelta) {
             owner->CreateChipShot(CentreX(), CentreY(), kShotSpeed,
                                   aim + static_cast<float>(i) * kFanStep, kShotColour);
         }
-        owner->PlaySe(kShotSound);
+        owner->PlaySe(se::EnemyShot);
         ++shotCount;
     }
     Animate(frameDelta);

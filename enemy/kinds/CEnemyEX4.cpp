@@ -13,7 +13,6 @@ constexpr int kArms = 4;
 constexpr int kArmBaseSpeed = 180;
 constexpr int kArmSpeedSpread = 60;
 constexpr int kShotColour = 1;
-constexpr int kShotSound = 5;
 constexpr float kRestTime = 1.0f;
 constexpr float kLeaveTilt = 1.0471976f;
 }  // namespace
@@ -56,7 +55,7 @@ void CEnemyEX4::Stand(float frameDelta) {
             owner->CreateChipShot(MuzzleX(), MuzzleY(), kArmBaseSpeed + r % kArmSpeedSpread,
                                   moveAngle + static_cast<float>(i) * angles::kHalfPi, kShotColour);
         }
-        owner->PlaySe(kShotSound);
+        owner->PlaySe(se::EnemyShot2);
     }
 }
 

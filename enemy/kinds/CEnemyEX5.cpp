@@ -22,7 +22,6 @@ constexpr int kCrossSpeed = 120;
 constexpr int kFastStreamColour = 1;
 constexpr int kSlowStreamColour = 2;
 constexpr int kCrossColour = 2;
-constexpr int kShotSound = 5;
 }  // namespace
 
 CEnemyEX5::~CEnemyEX5() {
@@ -64,7 +63,7 @@ void CEnemyEX5::Stand(float frameDelta) {
                                 kFastStreamColour);
         owner->CreateMiddleShot(MuzzleX(), MuzzleY(), kSlowStreamSpeed, -moveAngle - kHalfPi,
                                 kSlowStreamColour);
-        owner->PlaySe(kShotSound);
+        owner->PlaySe(se::EnemyShot2);
     }
     if (Every(timerB, kCrossTick, frameDelta)) {
         for (int i = 0; i < kCrossArms; ++i) {

@@ -9,7 +9,6 @@ constexpr int kRingLayers = 2;
 constexpr int kRingSpeed = 200;
 constexpr int kRingSpeedStep = 70;
 constexpr int kShotColour = 3;
-constexpr int kShotSound = 4;
 }  // namespace
 
 void CEnemyEX6::Update(float frameDelta) {
@@ -23,7 +22,7 @@ void CEnemyEX6::Update(float frameDelta) {
                                         kShotColour);
             }
         }
-        owner->PlaySe(kShotSound);
+        owner->PlaySe(se::EnemyShot);
         --volleysLeft;
     }
     Animate(frameDelta);

@@ -10,7 +10,6 @@ constexpr int kSprayBaseSpeed = 120;
 constexpr int kSpraySpeedSpread = 40;
 constexpr int kSprayDegrees = 180;
 constexpr int kShotColour = 3;
-constexpr int kShotSound = 5;
 }  // namespace
 
 float CEnemyEX7::TurnLimit() const {
@@ -32,7 +31,7 @@ void CEnemyEX7::Update(float frameDelta) {
             owner->CreateMiddleShot(CentreX(), CentreY(), kSprayBaseSpeed + r1 % kSpraySpeedSpread,
                                     static_cast<float>(r2 % kSprayDegrees) * angles::kDegree,
                                     kShotColour);
-            owner->PlaySe(kShotSound);
+            owner->PlaySe(se::EnemyShot2);
         }
         if (turned) {
             phase = Slowing;

@@ -9,7 +9,6 @@ constexpr int kPairSpeed = 220;
 constexpr int kPairSpeedStep = 60;
 constexpr int kSpreadDegrees = 10;
 constexpr int kShotColour = 1;
-constexpr int kShotSound = 4;
 }  // namespace
 
 void CEnemyEX8::Update(float frameDelta) {
@@ -22,7 +21,7 @@ void CEnemyEX8::Update(float frameDelta) {
             owner->CreateMiddleShot(CentreX(), CentreY(), kPairSpeed - kPairSpeedStep * i, angle,
                                     kShotColour);
         }
-        owner->PlaySe(kShotSound);
+        owner->PlaySe(se::EnemyShot);
     }
     Animate(frameDelta);
 }

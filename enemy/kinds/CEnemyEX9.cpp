@@ -15,7 +15,6 @@ constexpr int kScatterBaseSpeed = 130;
 constexpr int kScatterSpeedSpread = 50;
 constexpr int kScatterDegrees = 30;
 constexpr int kScatterColour = 5;
-constexpr int kShotSound = 5;
 }  // namespace
 
 void CEnemyEX9::Update(float frameDelta) {
@@ -45,7 +44,7 @@ void CEnemyEX9::Fire(float frameDelta) {
     owner->CreateMiddleShot(CentreX(), CentreY(),
                             kStraightBaseSpeed + kStraightSpeedStep * shotCount, angles::kHalfPi,
                             kStraightColour);
-    owner->PlaySe(kShotSound);
+    owner->PlaySe(se::EnemyShot2);
     CountShot();
 }
 
@@ -63,6 +62,6 @@ void CEnemyEX10::Fire(float frameDelta) {
         CentreX(), CentreY(), kScatterBaseSpeed + r1 % kScatterSpeedSpread,
         angles::kHalfPi + static_cast<float>(r2 % kScatterDegrees) * angles::kDegree,
         kScatterColour);
-    owner->PlaySe(kShotSound);
+    owner->PlaySe(se::EnemyShot2);
     CountShot();
 }

@@ -5,7 +5,6 @@
 #include "play/CShooting.h"
 
 namespace {
-constexpr int kPauseSound = 16;
 constexpr int kMenuEntries = 2;
 enum PauseEntry { EntryResume = 0, EntryTitle = 1 };
 
@@ -46,7 +45,7 @@ void CShooting::StepPause() {
         gameMode != ModeStaffRoll) {
         if (pauseState == PauseOpen) {
             pauseState = PauseClosing;
-            PlaySe(kPauseSound);
+            PlaySe(se::Decide);
         } else if (pauseState == PauseClosed) {
             paused = true;
             pauseBob = 0;
@@ -54,7 +53,7 @@ void CShooting::StepPause() {
             pauseCursor = 0;
             pauseAlpha = 0;
             pauseState = PauseOpening;
-            PlaySe(kPauseSound);
+            PlaySe(se::Decide);
         }
     }
     if (!paused || pauseState != PauseOpen) {
@@ -74,7 +73,7 @@ void CShooting::StepPause() {
     } else {
         return;
     }
-    PlaySe(kPauseSound);
+    PlaySe(se::Decide);
 }
 
 void CShooting::DrawPauseWindow() {

@@ -6,7 +6,6 @@
 namespace {
 constexpr float kStartFade = 150.0f;
 constexpr float kStartScale = 0.3f;
-constexpr int kLaunchSound = 12;
 constexpr float kDriftSpeed = 50.0f;
 constexpr float kTickTime = 0.05f;
 constexpr int kAttackTicks = 40;
@@ -24,7 +23,7 @@ CSpreadBomb::CSpreadBomb(CShooting* scene, const BombImages& bombImages, int cen
     : CBomb(scene, centreX, centreY, bombDamage), images(bombImages) {
     fade = kStartFade;
     scale = kStartScale;
-    owner->PlaySe(kLaunchSound);
+    owner->PlaySe(se::SpreadBomb);
 }
 
 void CSpreadBomb::Update(float frameDelta) {
