@@ -15,25 +15,25 @@ CEffect::CEffect(CShooting* sceneOwner, int imageHandle, int cellWidth, int cell
       y(top) {}
 
 void CEffect::Draw() {
-    DrawCell(1, alpha);
+    DrawCell(BlendMode::Alpha, alpha);
 }
 
-void CEffect::DrawCell(int mode, int parameter) const {
+void CEffect::DrawCell(BlendMode mode, int parameter) const {
     SetBlendMode(mode, parameter);
     DrawImageRect(static_cast<int>(x), static_cast<int>(y), width * frameX, height * frameY, width,
                   height, image, 1, 0);
-    SetBlendMode(0, 100);
+    SetBlendMode(BlendMode::None, 100);
 }
 
-void CEffect::DrawRotatedImage(int mode, int parameter, float scale, float angle) const {
+void CEffect::DrawRotatedImage(BlendMode mode, int parameter, float scale, float angle) const {
     DrawRotatedImageAt(static_cast<int>(x), static_cast<int>(y), mode, parameter, scale, angle);
 }
 
-void CEffect::DrawRotatedImageAt(int centreX, int centreY, int mode, int parameter, float scale,
-                                 float angle) const {
+void CEffect::DrawRotatedImageAt(int centreX, int centreY, BlendMode mode, int parameter,
+                                 float scale, float angle) const {
     SetBlendMode(mode, parameter);
     DrawImageRotated(centreX, centreY, scale, angle, image, 1, 0);
-    SetBlendMode(0, 100);
+    SetBlendMode(BlendMode::None, 100);
 }
 
 void CEffect::MoveAlong(float heading, float pixelsPerSecond, float frameDelta) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "enemy/HitRect.h"
+#include "platform/Platform.h"
 #include "play/ObjectList.h"
 
 class CShooting;
@@ -57,10 +58,10 @@ class CEffect : public ListLinks<CEffect> {
     void StepFadeCycle(float& fade, const FadeCycle& cycle, float frameDelta);
 
     // Cell (frameX, frameY) with its top-left at (x, y), in blend `mode` with `parameter`.
-    void DrawCell(int mode, int parameter) const;
+    void DrawCell(BlendMode mode, int parameter) const;
     // The whole image turned and scaled about (x, y), in blend `mode` with `parameter`.
-    void DrawRotatedImage(int mode, int parameter, float scale, float angle) const;
-    void DrawRotatedImageAt(int centreX, int centreY, int mode, int parameter, float scale,
+    void DrawRotatedImage(BlendMode mode, int parameter, float scale, float angle) const;
+    void DrawRotatedImageAt(int centreX, int centreY, BlendMode mode, int parameter, float scale,
                             float angle) const;
     // Moves along `heading` at `pixelsPerSecond`.
     void MoveAlong(float heading, float pixelsPerSecond, float frameDelta);

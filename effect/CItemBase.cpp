@@ -81,10 +81,10 @@ bool CItemBase::CheckOut() {
 }
 
 void CItemBase::Draw() const {
-    SetBlendMode(1, alpha);
+    SetBlendMode(BlendMode::Alpha, alpha);
     DrawImageRect(static_cast<int>(x), static_cast<int>(y), frameX * width, frameY * height, width,
                   height, image, 1, 0);
-    SetBlendMode(0, 100);
+    SetBlendMode(BlendMode::None, 100);
 }
 
 void CItemBase::SetState(int n) {

@@ -76,13 +76,13 @@ void CEnemy::DrawSheetCell(int row) const {
     const int top = static_cast<int>(y);
     const int sourceX = frameWidth * animFrame;
     const int sourceY = frameHeight * row;
-    SetBlendMode(1, alpha);
+    SetBlendMode(BlendMode::Alpha, alpha);
     DrawImageRect(left, top, sourceX, sourceY, frameWidth, frameHeight, image, 1, 0);
     if (flashTimer > 0.0f) {
-        SetBlendMode(2, kFlashAlpha);
+        SetBlendMode(BlendMode::Add, kFlashAlpha);
         DrawImageRect(left, top, sourceX, sourceY, frameWidth, frameHeight, image, 1, 0);
     }
-    SetBlendMode(0, 100);
+    SetBlendMode(BlendMode::None, 100);
 }
 
 void CEnemy::Damage(int n) {

@@ -9,9 +9,6 @@ constexpr float kRemovalLeft = 20.0f;
 constexpr float kRemovalTop = 11.0f;
 constexpr float kRemovalRight = 428.0f;
 constexpr float kRemovalBottom = 470.0f;
-// Turns a sprite drawn pointing up onto the heading: one float step short of
-// angles::kHalfPi, as the shots were always drawn.
-constexpr float kUprightTurn = 1.5707963f;
 }  // namespace
 
 CJikiShot::CJikiShot(CShooting* sceneOwner, int imageHandle, int cellWidth, int cellHeight, int centreX,
@@ -25,11 +22,11 @@ CJikiShot::CJikiShot(CShooting* sceneOwner, int imageHandle, int cellWidth, int 
       y(static_cast<float>(centreY)) {}
 
 void CJikiShot::Draw() {
-    SetBlendMode(1, alpha);
+    SetBlendMode(BlendMode::Alpha, alpha);
     DrawImageRect(static_cast<int>(x - static_cast<float>(width / 2)),
                   static_cast<int>(y - static_cast<float>(height / 2)), frameX * width, frameY * height,
                   width, height, image, 1, 0);
-    SetBlendMode(0, 100);
+    SetBlendMode(BlendMode::None, 100);
 }
 
 bool CJikiShot::CheckOut() {
@@ -44,11 +41,4 @@ void CJikiShot::MoveStraight(float angle, float frameDelta) {
     x += std::cos(angle) * step;
     y += std::sin(angle) * step;
     CheckOut();
-}
-
-void CJikiShot::DrawRotated(int blendMode, float angle) const {
-    SetBlendMode(blendMode, alpha);
-    DrawImageRotatedPivot(static_cast<int>(x), static_cast<int>(y), width / 2, height / 2, 1.0,
-                          angle + kUprightTurn, image, 1, 0);
-    SetBlendMode(0, 100);
 }

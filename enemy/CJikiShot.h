@@ -24,8 +24,6 @@ public:
 
     // Straight flight along `angle`, the motion of the simplest kinds.
     void MoveStraight(float angle, float frameDelta);
-    // Draws the sprite turned to point along `angle` (sprites point up in their images).
-    void DrawRotated(int blendMode, float angle) const;
 
     CShooting* owner;
     int image;

@@ -14,10 +14,6 @@ constexpr const char* kTitleMusic = "MSCDATA/title.ogg";
 constexpr const char* kMenuSoundFiles[] = {"WAVDATA/decide.wav", "WAVDATA/cancel.wav",
                                            "WAVDATA/cursor.wav"};
 static_assert(std::size(kMenuSoundFiles) == CStart::MenuSoundCount, "one file per menu sound");
-constexpr int kDecodeAtLoad = 0;
-constexpr int kStream = 2;
-constexpr int kPlayOnce = 1;
-constexpr int kPlayLooped = 3;
 constexpr int kSoundBuffers = 3;
 
 constexpr float kIntroTick = 0.1f;
@@ -103,9 +99,9 @@ void CStart::LoadImagesAndSounds() {
     images.modeClear = LoadBitmap("title/modeClear.dds");
     images.cross = LoadBitmap("title/cross.dds");
 
-    SetSoundLoadMode(kStream);
+    SetSoundLoadMode(SoundLoadMode::Stream);
     titleMusic = LoadSound(kTitleMusic, kSoundBuffers, -1);
-    SetSoundLoadMode(kDecodeAtLoad);
+    SetSoundLoadMode(SoundLoadMode::DecodeAtLoad);
     for (std::size_t i = 0; i < menuSounds.size(); ++i) {
         menuSounds[i] = LoadSound(kMenuSoundFiles[i], kSoundBuffers, -1);
         SetSoundVolume(playScene->volume * 255 / 100, menuSounds[i]);
@@ -147,12 +143,12 @@ void CStart::FreeSounds() {
 
 void CStart::PlayTitleMusic() {
     if (playScene->musicOff == 0) {
-        PlaySound(titleMusic, kPlayLooped, 1);
+        PlaySound(titleMusic, PlayType::Looped, 1);
     }
 }
 
 void CStart::PlayMenuSound(int sound) {
-    PlaySound(menuSounds[static_cast<std::size_t>(sound)], kPlayOnce, 1);
+    PlaySound(menuSounds[static_cast<std::size_t>(sound)], PlayType::Once, 1);
 }
 
 bool CStart::Pressed(int slot) const {
@@ -360,9 +356,9 @@ void CStart::UpdateTitleElements() {
 void CStart::Draw() {
     background.Draw(images.back);
     if (titleChr.step > 0) {
-        SetBlendMode(1, titleChr.Alpha());
+        SetBlendMode(BlendMode::Alpha, titleChr.Alpha());
         DrawImage(0, 0, images.character, 1);
-        SetBlendMode(0, 0);
+        SetBlendMode(BlendMode::None, 0);
     }
     ring.Draw(images.ring);
     for (std::size_t i = 0; i < logos.size(); ++i) {
@@ -372,16 +368,16 @@ void CStart::Draw() {
         const CTitleFader& item = menuItems[i];
         if (item.step > 0) {
             const int row = static_cast<int>(i);
-            SetBlendMode(1, item.Alpha());
+            SetBlendMode(BlendMode::Alpha, item.Alpha());
             DrawImageRect(kMenuX + item.step, kMenuY + kMenuSpacing * row, 0, kMenuCellHeight * row,
                           kMenuCellWidth, kMenuCellHeight, images.menuTexts, 1, 0);
-            SetBlendMode(0, 0);
+            SetBlendMode(BlendMode::None, 0);
         }
     }
     if (menuState == Loading) {
-        SetBlendMode(1, loadAlpha);
+        SetBlendMode(BlendMode::Alpha, loadAlpha);
         DrawImage(0, 0, images.load, 1);
-        SetBlendMode(0, 0);
+        SetBlendMode(BlendMode::None, 0);
     } else if (menuState == MainMenu) {
         DrawImageRotated(kCursorX + cursorWobble, kCursorY + kMenuSpacing * mainCursor, 1.0, 0.0,
                          images.cursor, 1, 0);

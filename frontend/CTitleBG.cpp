@@ -23,7 +23,7 @@ void CTitleBG::Update() {
 }
 
 void CTitleBG::Draw(int image) const {
-    SetBlendMode(1, alpha);
+    SetBlendMode(BlendMode::Alpha, alpha);
     DrawImage(0, 0, image, 0);
-    SetBlendMode(0, 0);
+    SetBlendMode(BlendMode::None, 0);
 }

@@ -27,9 +27,9 @@ void CTitleLogo::Draw(int piece, int shadow) const {
     if (step == 0) {
         return;
     }
-    SetBlendMode(1, secondStep * kAlphaPerStep + kAlphaBase);
+    SetBlendMode(BlendMode::Alpha, secondStep * kAlphaPerStep + kAlphaBase);
     DrawImageRotated(x + secondStep, y + secondStep, 1.0, 0.0, shadow, 1, 0);
-    SetBlendMode(1, step * kAlphaPerStep + kAlphaBase);
+    SetBlendMode(BlendMode::Alpha, step * kAlphaPerStep + kAlphaBase);
     DrawImageRotated(x, y, 1.0, 0.0, piece, 1, 0);
-    SetBlendMode(0, 0);
+    SetBlendMode(BlendMode::None, 0);
 }

@@ -4,7 +4,6 @@
 
 namespace {
 constexpr float kZoomPerFrame = 0.2f;
-constexpr int kAdditive = 2;
 }  // namespace
 
 void CTitleRing::StartZoom() {
@@ -31,7 +30,7 @@ void CTitleRing::Draw(int image) const {
     if (step == 0) {
         return;
     }
-    SetBlendMode(kAdditive, Alpha());
+    SetBlendMode(BlendMode::Add, Alpha());
     DrawImageRotated(kX, kY, scale, 0.0, image, 1, 0);
-    SetBlendMode(0, 0);
+    SetBlendMode(BlendMode::None, 0);
 }

@@ -11,7 +11,6 @@ namespace {
 constexpr int kOpaque = 255;
 constexpr int kFadePerFrame = 16;
 constexpr int kDimmedColumn = 127;
-constexpr int kAdditive = 2;
 
 constexpr int kBaseModes = 2;
 constexpr int kAllModes = 4;
@@ -116,12 +115,12 @@ void CStart::StepSelect() {
 void CStart::DrawSelect() {
     selectAlpha = selectAlpha + kFadePerFrame > kOpaque ? kOpaque : selectAlpha + kFadePerFrame;
     const bool fading = selectAlpha < kOpaque;
-    SetBlendMode(fading ? 1 : 0, selectAlpha);
+    SetBlendMode(fading ? BlendMode::Alpha : BlendMode::None, selectAlpha);
     DrawImage(0, 0, images.selectBack, 0);
     band.Draw(images.band);
     DrawColumns(selectAlpha);
     DrawModeBox(selectAlpha);
-    SetBlendMode(0, 0);
+    SetBlendMode(BlendMode::None, 0);
 
     bobTimer += game->app->frameDelta;
     if (bobTimer >= kBobTick) {
@@ -145,7 +144,7 @@ void CStart::DrawColumns(int alpha) {
         const int d = fading ? (i % 2 == 0 ? slide : -slide) : 0;
         const int columnAlpha = selected ? alpha : (fading ? alpha / 2 : kDimmedColumn);
         const int x = layout.width * i + layout.offsetX;
-        SetBlendMode(1, columnAlpha);
+        SetBlendMode(BlendMode::Alpha, columnAlpha);
         DrawImageRect(x, kColumnTop + d, layout.portraitSourceX, 0, layout.portraitWidth,
                       kPortraitHeight, images.portraits[static_cast<std::size_t>(i)], 1, 0);
         DrawImageRect(x + layout.nameOffset, kColumnTop - d, kNameWidth * i, 0, kNameWidth,
@@ -154,7 +153,7 @@ void CStart::DrawColumns(int alpha) {
         DrawImageRect(x + layout.subtitleOffset + d, kSubtitleY + bob, 0, kSubtitleHeight * i,
                       kSubtitleWidth, kSubtitleHeight, images.subtitles, 1, 0);
     }
-    SetBlendMode(fading ? 1 : 0, alpha);
+    SetBlendMode(fading ? BlendMode::Alpha : BlendMode::None, alpha);
 }
 
 void CStart::DrawModeBox(int alpha) {
@@ -166,10 +165,10 @@ void CStart::DrawModeBox(int alpha) {
                   images.modeArrows, 1, 0);
     if (arrowFlash > 0) {
         const bool up = arrowDirection < 0;
-        SetBlendMode(kAdditive, kOpaque);
+        SetBlendMode(BlendMode::Add, kOpaque);
         DrawImageRect(kArrowX, up ? kUpArrowY - kArrowFlashOut : kDownArrowY + kArrowFlashOut, 0,
                       up ? 0 : kArrowHeight, kArrowWidth, kArrowHeight, images.modeArrows, 1, 0);
-        SetBlendMode(alpha < kOpaque ? 1 : 0, alpha);
+        SetBlendMode(alpha < kOpaque ? BlendMode::Alpha : BlendMode::None, alpha);
         --arrowFlash;
     }
     const auto column = static_cast<std::size_t>(charCursor);

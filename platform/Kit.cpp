@@ -95,7 +95,7 @@ void Kit::ResetWishes() {
     screenSettings = ScreenSettings();
     logWanted = false;
     colourKey = kDefaultColourKey;
-    soundLoadMode = 0;
+    soundLoadMode = SoundLoadMode::DecodeAtLoad;
     fontSize = kDefaultFontSize;
     fontType = 0;
     resources.ResetSettings();

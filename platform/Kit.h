@@ -45,7 +45,7 @@ class Kit {
     ScreenSettings screenSettings;
     bool logWanted = false;
     std::uint32_t colourKey = kDefaultColourKey;
-    int soundLoadMode = 0;
+    SoundLoadMode soundLoadMode = SoundLoadMode::DecodeAtLoad;
     int fontSize = kDefaultFontSize;
     int fontType = 0;
 

@@ -159,9 +159,9 @@ void DrawFilledBox(int left, int top, int right, int bottom, unsigned colour) {
     }
 }
 
-void SetBlendMode(int mode, int parameter) {
+void SetBlendMode(BlendMode mode, int parameter) {
     Kit& kit = Kit::Get();
-    kit.calls.Add("SetBlendMode %d %d", mode, parameter);
+    kit.calls.Add("SetBlendMode %d %d", static_cast<int>(mode), parameter);
     kit.painter.SetBlend(mode, parameter);
 }
 

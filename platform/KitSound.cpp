@@ -7,18 +7,15 @@
 using platform::Kit;
 using platform::SoundVoice;
 
-namespace {
-constexpr int kLoopedPlay = 3;
-}
-
-void SetSoundLoadMode(int mode) {
+void SetSoundLoadMode(SoundLoadMode mode) {
     Kit::Get().soundLoadMode = mode;
 }
 
 int LoadSound(const char* path, int bufferCount, int unused) {
     Kit& kit = Kit::Get();
     const int handle = kit.sounds ? kit.sounds->Load(path, kit.soundLoadMode) : -1;
-    kit.calls.Add("LoadSound %s mode=%d snd=%d", path ? path : "(null)", kit.soundLoadMode, handle);
+    kit.calls.Add("LoadSound %s mode=%d snd=%d", path ? path : "(null)",
+                  static_cast<int>(kit.soundLoadMode), handle);
     return handle;
 }
 
@@ -30,11 +27,12 @@ void FreeSound(int handle, int flags) {
     }
 }
 
-void PlaySound(int handle, int type, int fromStart) {
+void PlaySound(int handle, PlayType type, int fromStart) {
     Kit& kit = Kit::Get();
-    kit.calls.Add("PlaySound snd=%d type=%d fromStart=%d", handle, type, fromStart);
+    kit.calls.Add("PlaySound snd=%d type=%d fromStart=%d", handle, static_cast<int>(type),
+                  fromStart);
     if (SoundVoice* voice = kit.FindSound(handle)) {
-        voice->Play(type == kLoopedPlay, fromStart != 0);
+        voice->Play(type == PlayType::Looped, fromStart != 0);
     }
 }
 

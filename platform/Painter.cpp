@@ -28,8 +28,8 @@ void Painter::Attach(SDL_Renderer* renderer, bool renderPixels) {
     std::fill(std::begin(brightness_), std::end(brightness_), 255);
 }
 
-void Painter::SetBlend(int mode, int parameter) {
-    mode_ = mode == 1 ? BlendMode::Alpha : mode == 2 ? BlendMode::Add : BlendMode::None;
+void Painter::SetBlend(BlendMode mode, int parameter) {
+    mode_ = mode;
     parameter_ = Clamp(parameter);
 }
 

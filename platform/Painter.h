@@ -8,12 +8,11 @@
 #include <vector>
 
 #include "platform/ImageStore.h"
+#include "platform/Platform.h"
 #include "platform/PolygonCamera.h"
 #include "platform/Texture.h"
 
 namespace platform {
-
-enum class BlendMode { None = 0, Alpha = 1, Add = 2 };
 
 class Painter {
   public:
@@ -21,7 +20,7 @@ class Painter {
     void Detach() { renderer_ = nullptr; }
     bool Active() const { return renderer_ != nullptr && renderPixels_; }
 
-    void SetBlend(int mode, int parameter);
+    void SetBlend(BlendMode mode, int parameter);
     void SetBrightness(int r, int g, int b);
 
     // `transparent` false ignores the colour key and the picture's alpha.

@@ -80,8 +80,10 @@ void DrawPolygons(const PolygonVertex* vertices, int triangleCount, int handle, 
 // Solid rectangle [left, right) x [top, bottom) in colour (a MakeColor value).
 void DrawFilledBox(int left, int top, int right, int bottom, unsigned colour);
 
-// mode 0 none, 1 alpha blend, 2 additive; `parameter` 0-255.
-void SetBlendMode(int mode, int parameter);
+// Every blended draw ends with blending switched off again.
+enum class BlendMode { None = 0, Alpha = 1, Add = 2 };
+// `parameter` 0-255: the alpha of an alpha blend, the strength of an additive one.
+void SetBlendMode(BlendMode mode, int parameter);
 // Multiplies every later draw, 0-255 per channel.
 void SetDrawBrightness(int r, int g, int b);
 
@@ -97,12 +99,14 @@ void SetFontType(int type);
 
 // ---- sound ----------------------------------------------------------------
 
-// 0 = decode the whole file at load; 2 = keep it compressed and stream it.
-void SetSoundLoadMode(int mode);
+// Effects are decoded whole at load; music stays compressed and streams.
+enum class SoundLoadMode { DecodeAtLoad = 0, Stream = 2 };
+void SetSoundLoadMode(SoundLoadMode mode);
 int LoadSound(const char* path, int bufferCount, int unused);
 void FreeSound(int handle, int flags);
-// type 1 = once in the background, 3 = looped.
-void PlaySound(int handle, int type, int fromStart);
+// Once in the background, or looped.
+enum class PlayType { Once = 1, Looped = 3 };
+void PlaySound(int handle, PlayType type, int fromStart);
 void StopSound(int handle);
 int IsSoundPlaying(int handle);
 void SetSoundVolume(int volume, int handle);

@@ -5,9 +5,6 @@
 #include "platform/SoundFileCheck.h"
 
 namespace platform {
-namespace {
-constexpr int kStreamedLoadMode = 2;
-}
 
 SoundStore::SoundStore(SoundBackend backend, ResourceFiles& files, LogFile& log)
     : backend_(backend), files_(files), log_(log) {
@@ -23,13 +20,14 @@ SoundStore::~SoundStore() {
     }
 }
 
-int SoundStore::Load(const char* path, int loadMode) {
+int SoundStore::Load(const char* path, SoundLoadMode loadMode) {
     std::string bytes;
     if (path == nullptr || !files_.Read(path, bytes)) {
         log_.Write("LoadSound %s: file not found", path ? path : "(null)");
         return -1;
     }
-    std::unique_ptr<SoundVoice> voice = MakeVoice(std::move(bytes), loadMode == kStreamedLoadMode);
+    std::unique_ptr<SoundVoice> voice =
+        MakeVoice(std::move(bytes), loadMode == SoundLoadMode::Stream);
     if (!voice) {
         log_.Write("LoadSound %s: not a playable WAV or Ogg Vorbis file", path);
         return -1;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/LogFile.h"
+#include "platform/Platform.h"
 #include "platform/ResourceFiles.h"
 #include "platform/SoundVoice.h"
 
@@ -23,8 +24,8 @@ class SoundStore {
     SoundStore& operator=(const SoundStore&) = delete;
     ~SoundStore();
 
-    // loadMode 0 decodes at load, 2 streams while playing; -1 on failure.
-    int Load(const char* path, int loadMode);
+    // -1 on failure.
+    int Load(const char* path, SoundLoadMode loadMode);
     void Free(int handle);
     // nullptr for -1 and every handle not loaded.
     SoundVoice* Find(int handle);

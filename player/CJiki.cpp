@@ -149,10 +149,10 @@ void CJiki::Draw() {
     if (alpha != 0) {
         ForEachOption([](CShotServant& option) { option.Draw(); });
     }
-    SetBlendMode(1, alpha);
+    SetBlendMode(BlendMode::Alpha, alpha);
     DrawImageRect(static_cast<int>(x), static_cast<int>(y + kDrawDropY), width * animFrame,
                   height * bankColumn, width, height, image, 1, 0);
-    SetBlendMode(0, 0);
+    SetBlendMode(BlendMode::None, 0);
 }
 
 void CJiki::LevelsFromPower() {

@@ -5,8 +5,6 @@
 #include "platform/Platform.h"
 
 namespace {
-constexpr int kBlendOff = 0;
-constexpr int kBlendAlpha = 1;
 constexpr float kOpaque = 255.0f;
 constexpr double kTurn = 2.0 * std::numbers::pi;
 }  // namespace
@@ -34,7 +32,7 @@ void CGrpEffect::Draw() const {
         return;
     }
     const float grown = kStartScale - scale;
-    SetBlendMode(kBlendAlpha, static_cast<int>(grown * kOpaque));
+    SetBlendMode(BlendMode::Alpha, static_cast<int>(grown * kOpaque));
     DrawImageRotated(x, y, scale, grown * spins * kTurn, image, 1, 0);
-    SetBlendMode(kBlendOff, 0);
+    SetBlendMode(BlendMode::None, 0);
 }

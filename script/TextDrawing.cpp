@@ -5,8 +5,6 @@
 #include "script/CText.h"
 
 namespace {
-constexpr int kBlendOff = 0;
-constexpr int kBlendAlpha = 1;
 // A portrait at the back shows through at 100/255 of its alpha.
 constexpr int kBackAlphaShare = 100;
 constexpr int kAlphaMax = 255;
@@ -47,9 +45,10 @@ void CText::DrawDialogue() const {
 void CText::DrawPortrait(int image, int x, int y, int state, int alpha) {
     if (state == Back) {
         // Mid-fade alphas may step past 0..255 before the fade's end sets them.
-        SetBlendMode(kBlendAlpha, std::clamp(alpha * kBackAlphaShare / kAlphaMax, 0, kAlphaMax));
+        SetBlendMode(BlendMode::Alpha,
+                     std::clamp(alpha * kBackAlphaShare / kAlphaMax, 0, kAlphaMax));
         DrawImage(x, y, image, 1);
-        SetBlendMode(kBlendOff, 0);
+        SetBlendMode(BlendMode::None, 0);
     } else if (state == Front) {
         DrawImage(x, y, image, 1);
     }

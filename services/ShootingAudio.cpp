@@ -7,10 +7,6 @@
 namespace {
 constexpr const char* kSoundFolder = "WAVDATA/";
 constexpr const char* kMusicFolder = "MSCDATA/";
-constexpr int kDecodeAtLoad = 0;
-constexpr int kStream = 2;
-constexpr int kPlayOnce = 1;
-constexpr int kPlayLooped = 3;
 constexpr int kBossTrackRow = 1;
 
 int LoadFrom(const char* folder, const char* name) {
@@ -24,7 +20,7 @@ void FreeAndForget(int& handle) {
 }  // namespace
 
 void CShooting::LoadSoundEffects() {
-    SetSoundLoadMode(kDecodeAtLoad);
+    SetSoundLoadMode(SoundLoadMode::DecodeAtLoad);
     const int soundVolume = volume * 255 / 100;
     for (int n = 0; n < playfiles::kSoundEffectCount; ++n) {
         int& handle = seHandles[static_cast<std::size_t>(n)];
@@ -49,7 +45,7 @@ void CShooting::PlaySe(int n) {
     if (IsSoundPlaying(handle) == 1) {
         StopSound(handle);
     }
-    PlaySound(handle, kPlayOnce, 1);
+    PlaySound(handle, PlayType::Once, 1);
 }
 
 void CShooting::LoadStageMusic() {
@@ -64,7 +60,7 @@ void CShooting::LoadStageMusic() {
 }
 
 void CShooting::LoadStageMusicPair(const char* stageTrack, const char* bossTrack) {
-    SetSoundLoadMode(kStream);
+    SetSoundLoadMode(SoundLoadMode::Stream);
     bossMusicStarted = false;
     if (musicOff == 1) {
         return;
@@ -82,7 +78,7 @@ void CShooting::PlayStageMusic() {
     if (IsSoundPlaying(bossMusic) == 1) {
         StopSound(bossMusic);
     }
-    PlaySound(stageMusic, kPlayLooped, 1);
+    PlaySound(stageMusic, PlayType::Looped, 1);
     app->ResetFrameClock();
 }
 
@@ -93,7 +89,7 @@ void CShooting::PlayBossMusic() {
     if (IsSoundPlaying(stageMusic) == 1) {
         StopSound(stageMusic);
     }
-    PlaySound(bossMusic, kPlayLooped, 1);
+    PlaySound(bossMusic, PlayType::Looped, 1);
     app->ResetFrameClock();
     bossMusicStarted = true;
     SpawnMusicTitle(kMusicTitleX, kMusicTitleY, kBossTrackRow);

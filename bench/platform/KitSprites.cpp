@@ -48,7 +48,7 @@ int LoadKitSprite() {
 
 void DrawKitFrame(int image, int kind) {
     ClearScreen();
-    SetBlendMode(kind == kAdditive ? 2 : 1, kBlendParameter);
+    SetBlendMode(kind == kAdditive ? BlendMode::Add : BlendMode::Alpha, kBlendParameter);
     for (int i = 0; i < kSpritesPerFrame; ++i) {
         if (kind == kRotated) {
             DrawImageRotated(X(i) + kSpriteSize / 2, Y(i) + kSpriteSize / 2, 1.0, Angle(i), image,
@@ -57,7 +57,7 @@ void DrawKitFrame(int image, int kind) {
             DrawImage(X(i), Y(i), image, 1);
         }
     }
-    SetBlendMode(0, 0);
+    SetBlendMode(BlendMode::None, 0);
     PresentFrame();
 }
 

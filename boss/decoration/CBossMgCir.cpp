@@ -50,5 +50,5 @@ void CBossMgCir::Follow(float frameDelta, int cx, int cy) {
 }
 
 void CBossMgCir::Draw() {
-    DrawRotatedImage(2, alpha, scale, spinAngle);
+    DrawRotatedImage(BlendMode::Add, alpha, scale, spinAngle);
 }

@@ -29,5 +29,5 @@ void CBossOption::Follow(float frameDelta, int cx, int cy) {
 }
 
 void CBossOption::Draw() {
-    DrawRotatedImage(2, alpha, scale, phaseOffset);
+    DrawRotatedImage(BlendMode::Add, alpha, scale, phaseOffset);
 }

@@ -50,9 +50,9 @@ void CShooting::DrawSpellBar() {
     if (spellActive == 0 || currentSpell == nullptr) {
         return;
     }
-    SetBlendMode(1, barStep * kBarAlphaPerStep);
+    SetBlendMode(BlendMode::Alpha, barStep * kBarAlphaPerStep);
     DrawImage(kBarX, kBarY, spellBarImage, 1);
-    SetBlendMode(1, barStep * kFullAlpha / kBarSteps);
+    SetBlendMode(BlendMode::Alpha, barStep * kFullAlpha / kBarSteps);
     DrawText(kNameX, kNameY, currentSpell->name.c_str(), MakeColor(255, 255, 255), 0);
     const std::size_t ship = static_cast<std::size_t>(CSpellData::ShipSlot(shipType));
     DrawNumberEndingAt(currentSpell->capturedByShip[ship], kCapturesEnd, smallDigits);
@@ -60,5 +60,5 @@ void CShooting::DrawSpellBar() {
     DrawNumberFrom(currentSpell->metByShip[ship], kAttemptsX, smallDigits);
     DrawCell(kLabelX, 0, kLabelCellY, kLabelWidth, smallDigits);
     DrawNumberEndingAt(spellBonus, kBonusEnd, smallDigits);
-    SetBlendMode(0, 100);
+    SetBlendMode(BlendMode::None, 100);
 }

@@ -18,5 +18,5 @@ void CAfterEffect::Update(float frameDelta) {
 }
 
 void CAfterEffect::Draw() {
-    DrawCell(2, static_cast<int>(fade));
+    DrawCell(BlendMode::Add, static_cast<int>(fade));
 }

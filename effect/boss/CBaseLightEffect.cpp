@@ -26,5 +26,5 @@ void CBaseLightEffect::Update(float frameDelta) {
 }
 
 void CBaseLightEffect::Draw() {
-    DrawCell(2, alpha);
+    DrawCell(BlendMode::Add, alpha);
 }

@@ -25,5 +25,6 @@ void CBlueEyeEffect::Update(float frameDelta) {
 }
 
 void CBlueEyeEffect::Draw() {
-    DrawRotatedImage(2, static_cast<int>(fade), scale, static_cast<float>(spinSign) * spin);
+    DrawRotatedImage(BlendMode::Add, static_cast<int>(fade), scale,
+                     static_cast<float>(spinSign) * spin);
 }

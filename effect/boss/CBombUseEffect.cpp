@@ -31,5 +31,6 @@ void CBombUseEffect::Update(float frameDelta) {
 }
 
 void CBombUseEffect::Draw() {
-    DrawRotatedImage(1, alpha, size * kSizeToScale, static_cast<float>(spinSign) * angle);
+    DrawRotatedImage(BlendMode::Alpha, alpha, size * kSizeToScale,
+                     static_cast<float>(spinSign) * angle);
 }

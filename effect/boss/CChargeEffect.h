@@ -17,5 +17,5 @@ class CChargeEffect : public CEffect {
     float spin = 0.0f;
     // 1: the mote turns as it flies.
     int spins = 0;
-    int blendMode = 2;
+    BlendMode blendMode = BlendMode::Add;
 };

@@ -49,6 +49,6 @@ void CCutInEffect::Update(float frameDelta) {
 }
 
 void CCutInEffect::Draw() {
-    DrawRotatedImageAt(static_cast<int>(x + kPivotX), static_cast<int>(y + offsetY + kPivotY), 1,
-                       alpha, scale, 0.0f);
+    DrawRotatedImageAt(static_cast<int>(x + kPivotX), static_cast<int>(y + offsetY + kPivotY),
+                       BlendMode::Alpha, alpha, scale, 0.0f);
 }

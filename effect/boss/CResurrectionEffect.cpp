@@ -25,5 +25,5 @@ void CResurrectionEffect::Update(float frameDelta) {
 }
 
 void CResurrectionEffect::Draw() {
-    DrawRotatedImage(1, static_cast<int>(fade), scale, angle);
+    DrawRotatedImage(BlendMode::Alpha, static_cast<int>(fade), scale, angle);
 }

@@ -47,5 +47,5 @@ void CResurrectionEffect2::Update(float frameDelta) {
 }
 
 void CResurrectionEffect2::Draw() {
-    DrawRotatedImage(2, static_cast<int>(fade), scale, angle);
+    DrawRotatedImage(BlendMode::Add, static_cast<int>(fade), scale, angle);
 }

@@ -34,5 +34,5 @@ void CWingEffect::Update(float frameDelta) {
 
 // The fade may pass 0 before the wing's time is up; a spent wing draws nothing.
 void CWingEffect::Draw() {
-    DrawRotatedImage(2, std::max(alpha, 0), scale, angle);
+    DrawRotatedImage(BlendMode::Add, std::max(alpha, 0), scale, angle);
 }

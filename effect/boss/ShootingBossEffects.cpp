@@ -37,10 +37,10 @@ struct ChargeLook {
     int fadeRate;
     float spinRate;
     int spins;
-    int blendMode;
+    BlendMode blendMode;
 };
-constexpr ChargeLook kChargeParticle{32, 150, 250, 200, 0.0f, 0, 2};
-constexpr ChargeLook kChargeGlow{51, 250, 300, 250, 0.5f, 1, 1};
+constexpr ChargeLook kChargeParticle{32, 150, 250, 200, 0.0f, 0, BlendMode::Add};
+constexpr ChargeLook kChargeGlow{51, 250, 300, 250, 0.5f, 1, BlendMode::Alpha};
 
 // A mote 160 to 199 px away in a random direction, flying back towards (x, y).
 void SpawnCharge(CShooting& scene, int image, const ChargeLook& look, int x, int y) {

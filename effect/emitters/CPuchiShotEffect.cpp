@@ -71,7 +71,7 @@ void CPuchiShotEffect::Fire() {
 }
 
 void CPuchiShotEffect::Draw() {
-    SetBlendMode(2, alpha);
+    SetBlendMode(BlendMode::Add, alpha);
     for (int i = 0; i < kDots; ++i) {
         const float turn = static_cast<float>(i) * kDotTurn;
         DrawImageRect(
@@ -79,5 +79,5 @@ void CPuchiShotEffect::Draw() {
             static_cast<int>(std::sin(turn) * radius + y - static_cast<float>(height / 2)),
             width * frameX, height * frameY, width, height, image, 1, 0);
     }
-    SetBlendMode(0, 100);
+    SetBlendMode(BlendMode::None, 100);
 }

@@ -21,5 +21,5 @@ void CCircleExpEffect::Update(float frameDelta) {
 }
 
 void CCircleExpEffect::Draw() {
-    DrawRotatedImage(2, alpha, scale, 0.0f);
+    DrawRotatedImage(BlendMode::Add, alpha, scale, 0.0f);
 }

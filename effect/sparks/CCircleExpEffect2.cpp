@@ -25,5 +25,5 @@ void CCircleExpEffect2::Update(float frameDelta) {
 }
 
 void CCircleExpEffect2::Draw() {
-    DrawRotatedImage(1, static_cast<int>(fade), scale, 0.0f);
+    DrawRotatedImage(BlendMode::Alpha, static_cast<int>(fade), scale, 0.0f);
 }

@@ -9,15 +9,15 @@ struct FlipbookLook {
     int rows;
     // Seconds a cell shows; 0 steps once a frame whatever the frame time.
     float cellSeconds;
-    int blendMode;
+    BlendMode blendMode;
     int alpha;
     // Pixels per second to the left.
     int drift;
 };
 constexpr FlipbookLook kLooks[CFlipbookEffect::KindCount] = {
-    {24, 8, 1, 0.02f, 1, 50, 0},
-    {64, 8, 2, 0.0f, 1, 80, 0},
-    {64, 4, 4, 0.05f, 2, 20, 100},
+    {24, 8, 1, 0.02f, BlendMode::Alpha, 50, 0},
+    {64, 8, 2, 0.0f, BlendMode::Alpha, 80, 0},
+    {64, 4, 4, 0.05f, BlendMode::Add, 20, 100},
 };
 
 const FlipbookLook& LookOf(int kind) {

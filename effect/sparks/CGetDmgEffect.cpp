@@ -34,5 +34,5 @@ void CGetDmgEffect::Update(float frameDelta) {
 }
 
 void CGetDmgEffect::Draw() {
-    DrawRotatedImage(2, alpha, 1.0f, 0.0f);
+    DrawRotatedImage(BlendMode::Add, alpha, 1.0f, 0.0f);
 }

@@ -20,5 +20,5 @@ void CGrazeEffect::Update(float frameDelta) {
 }
 
 void CGrazeEffect::Draw() {
-    DrawCell(1, static_cast<int>(fade));
+    DrawCell(BlendMode::Alpha, static_cast<int>(fade));
 }

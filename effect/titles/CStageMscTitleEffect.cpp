@@ -14,8 +14,8 @@ CStageMscTitleEffect::CStageMscTitleEffect(CShooting* sceneOwner, int imageHandl
 }
 
 void CStageMscTitleEffect::Draw() {
-    SetBlendMode(1, alpha);
+    SetBlendMode(BlendMode::Alpha, alpha);
     DrawImageRect(static_cast<int>(x - static_cast<float>(slide)), static_cast<int>(y), 0,
                   kLineHeight * frameY, kLineWidth, kLineHeight, image, 1, 0);
-    SetBlendMode(0, 100);
+    SetBlendMode(BlendMode::None, 100);
 }

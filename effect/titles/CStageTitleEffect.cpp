@@ -62,12 +62,12 @@ void CStageTitleEffect::Update(float frameDelta) {
 }
 
 void CStageTitleEffect::Draw() {
-    SetBlendMode(1, alpha);
+    SetBlendMode(BlendMode::Alpha, alpha);
     for (const Piece& piece : kPieces) {
         DrawImageRect(
             static_cast<int>(x + static_cast<float>(piece.offsetX + piece.slideX * slide)),
             static_cast<int>(y + static_cast<float>(piece.offsetY + piece.slideY * slide)),
             piece.srcX, piece.srcY, piece.width, piece.height, image, 1, 0);
     }
-    SetBlendMode(0, 100);
+    SetBlendMode(BlendMode::None, 100);
 }

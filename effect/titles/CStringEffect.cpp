@@ -29,5 +29,5 @@ void CStringEffect::Update(float frameDelta) {
 }
 
 void CStringEffect::Draw() {
-    DrawCell(1, static_cast<int>(fade));
+    DrawCell(BlendMode::Alpha, static_cast<int>(fade));
 }

@@ -49,5 +49,5 @@ void CCloudEffect::Signal(int n) {
 }
 
 void CCloudEffect::Draw() {
-    DrawRotatedImage(1, static_cast<int>(fade), 1.0f, 0.0f);
+    DrawRotatedImage(BlendMode::Alpha, static_cast<int>(fade), 1.0f, 0.0f);
 }

@@ -26,5 +26,5 @@ void CFogEffect::Update(float frameDelta) {
 }
 
 void CFogEffect::Draw() {
-    DrawRotatedImage(1, static_cast<int>(fade), 1.0f, 0.0f);
+    DrawRotatedImage(BlendMode::Alpha, static_cast<int>(fade), 1.0f, 0.0f);
 }

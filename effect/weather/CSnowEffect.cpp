@@ -26,5 +26,5 @@ void CSnowEffect::Update(float frameDelta) {
 }
 
 void CSnowEffect::Draw() {
-    DrawRotatedImage(2, static_cast<int>(fade), scale, spin);
+    DrawRotatedImage(BlendMode::Add, static_cast<int>(fade), scale, spin);
 }

@@ -32,10 +32,10 @@ void CEnemyBullet::Draw() {
             CJikiShot::Draw();
             break;
         case BulletDraw::Turned:
-            DrawTurned(1, angle);
+            DrawTurned(BlendMode::Alpha, angle);
             break;
         case BulletDraw::TurnedAdditive:
-            DrawTurned(2, angle);
+            DrawTurned(BlendMode::Add, angle);
             break;
         case BulletDraw::Own:
         case BulletDraw::Nothing:
@@ -56,10 +56,10 @@ bool CEnemyBullet::CheckOutOf(const RemovalBox& box) {
     return dead;
 }
 
-void CEnemyBullet::DrawTurned(int blendMode, float turn) const {
+void CEnemyBullet::DrawTurned(BlendMode blendMode, float turn) const {
     SetBlendMode(blendMode, alpha);
     DrawImageRotated(static_cast<int>(x), static_cast<int>(y), 1.0, turn, image, 1, 0);
-    SetBlendMode(0, 100);
+    SetBlendMode(BlendMode::None, 100);
 }
 
 float CEnemyBullet::TurnedOn(float value, float step) {

@@ -4,6 +4,7 @@
 
 #include "enemy/CJikiShot.h"
 #include "enemy/bullets/BulletLook.h"
+#include "platform/Platform.h"
 
 class CEnemyBullet : public CJikiShot {
   public:
@@ -26,7 +27,7 @@ class CEnemyBullet : public CJikiShot {
     // CheckOut against a removal box of the kind's own.
     bool CheckOutOf(const RemovalBox& box);
     // The whole image turned by `turn` radians about the centre.
-    void DrawTurned(int blendMode, float turn) const;
+    void DrawTurned(BlendMode blendMode, float turn) const;
     // Advances an angle, bringing it back by whole turns once it passes 2 pi.
     static float TurnedOn(float angle, float step);
 

@@ -10,7 +10,7 @@ class CEnemyStarCurveShot : public CEnemyBullet {
 
     void Move(float frameDelta) override;
     bool CheckOut() override;
-    void Draw() override { DrawTurned(1, spin); }
+    void Draw() override { DrawTurned(BlendMode::Alpha, spin); }
 
     float radius = 0.0f;
     int centreX;

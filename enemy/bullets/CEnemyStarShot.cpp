@@ -5,7 +5,7 @@ constexpr float kSpinRate = 2.0f;
 }  // namespace
 
 CEnemyStarShot::CEnemyStarShot(CShooting* sceneOwner, Look look, int centreX, int centreY,
-                               int pixelsPerSecond, float heading, int colour, int blend)
+                               int pixelsPerSecond, float heading, int colour, BlendMode blend)
     : CEnemyBullet(sceneOwner, look, colour, centreX, centreY, heading), blendMode(blend) {
     speed = pixelsPerSecond;
 }

@@ -8,12 +8,12 @@ class CEnemyStarShot : public CEnemyBullet {
   public:
     // `look` is the small or the big star.
     CEnemyStarShot(CShooting* owner, Look look, int x, int y, int speed, float angle, int colour,
-                   int blendMode);
+                   BlendMode blendMode);
 
     void Move(float frameDelta) override;
     bool CheckOut() override;
     void Draw() override { DrawTurned(blendMode, spin); }
 
     float spin = 0.0f;
-    int blendMode;
+    BlendMode blendMode;
 };

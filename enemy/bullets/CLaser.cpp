@@ -98,9 +98,9 @@ void CLaser::LayHitColumn() {
 }
 
 void CLaser::Draw() {
-    SetBlendMode(1, alpha);
+    SetBlendMode(BlendMode::Alpha, alpha);
     DrawImageRect(static_cast<int>(x - kBeamHalfWidth), static_cast<int>(y - kBeamTopOffset),
                   frameX * width, frameY * height, width, height, image, 1, 0);
     DrawImage(static_cast<int>(x - kOrbOffsetX), static_cast<int>(y - kOrbOffsetY), orbImage, 1);
-    SetBlendMode(0, 100);
+    SetBlendMode(BlendMode::None, 100);
 }

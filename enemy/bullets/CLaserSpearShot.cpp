@@ -24,8 +24,8 @@ bool CLaserSpearShot::CheckOut() {
 
 // The spear image points right, so it turns by the heading alone.
 void CLaserSpearShot::Draw() {
-    SetBlendMode(2, alpha);
+    SetBlendMode(BlendMode::Add, alpha);
     DrawImageRotatedPivot(static_cast<int>(x), static_cast<int>(y), pivotX, pivotY, 1.0, angle,
                           image, 1, 0);
-    SetBlendMode(0, 100);
+    SetBlendMode(BlendMode::None, 100);
 }

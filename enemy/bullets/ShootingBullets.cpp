@@ -76,11 +76,13 @@ void CShooting::CreateSlowDownShot(int x, int y, int startSpeed, int decel, floa
 }
 
 void CShooting::CreateStarShot(int x, int y, int speed, float angle, int colour) {
-    enemyShots.Append(new CEnemyStarShot(this, Look::Star, x, y, speed, angle, colour, 1));
+    enemyShots.Append(
+        new CEnemyStarShot(this, Look::Star, x, y, speed, angle, colour, BlendMode::Alpha));
 }
 
 void CShooting::CreateBigStarShot(int x, int y, int speed, float angle, int colour) {
-    auto* star = new CEnemyStarShot(this, Look::BigStar, x, y, speed, angle, colour, 2);
+    auto* star =
+        new CEnemyStarShot(this, Look::BigStar, x, y, speed, angle, colour, BlendMode::Add);
     star->alpha = kBigStarAlpha;
     enemyShots.Append(star);
 }

@@ -32,7 +32,7 @@ void CEnemy12::Update(float frameDelta) {
 }
 
 void CEnemy12::Draw() {
-    SetBlendMode(1, alpha);
+    SetBlendMode(BlendMode::Alpha, alpha);
     DrawOffsetCell(kDrawnCell, kDrawnCell);
-    SetBlendMode(0, 100);
+    SetBlendMode(BlendMode::None, 100);
 }

@@ -60,9 +60,9 @@ void CEnemy16::Turn() {
 }
 
 void CEnemy16::Draw() {
-    SetBlendMode(1, alpha);
+    SetBlendMode(BlendMode::Alpha, alpha);
     DrawImageRotated(static_cast<int>(x), static_cast<int>(y), 1.0, spin, image, 1, 0);
-    SetBlendMode(0, 100);
+    SetBlendMode(BlendMode::None, 100);
 }
 
 bool CEnemy16::IsGone() {

@@ -60,7 +60,7 @@ void CEnemyEX4::Stand(float frameDelta) {
 }
 
 void CEnemyEX4::Draw() {
-    SetBlendMode(1, alpha);
+    SetBlendMode(BlendMode::Alpha, alpha);
     DrawOffsetCell(frameWidth, frameHeight);
-    SetBlendMode(0, 100);
+    SetBlendMode(BlendMode::None, 100);
 }

@@ -77,11 +77,11 @@ void CEnemyEX5::Stand(float frameDelta) {
 }
 
 void CEnemyEX5::Draw() {
-    SetBlendMode(1, alpha);
+    SetBlendMode(BlendMode::Alpha, alpha);
     if (magicCircle) {
         magicCircle->Draw();
     }
     // The circle leaves blending off, so the sprite is drawn unblended.
     DrawOffsetCell(frameWidth, frameHeight);
-    SetBlendMode(0, 100);
+    SetBlendMode(BlendMode::None, 100);
 }

@@ -64,16 +64,16 @@ void CEnemyKind::AnimateEightCells(float frameDelta) {
 }
 
 void CEnemyKind::DrawSpinning(float angle) const {
-    SetBlendMode(1, alpha);
+    SetBlendMode(BlendMode::Alpha, alpha);
     DrawImageRotatedPivot(CentreX(), CentreY(), kSpinPivot, kSpinPivot, 1.0f, angle, image, 1, 0);
-    SetBlendMode(0, 100);
+    SetBlendMode(BlendMode::None, 100);
 }
 
 void CEnemyKind::DrawColumnCell() const {
-    SetBlendMode(1, alpha);
+    SetBlendMode(BlendMode::Alpha, alpha);
     DrawImageRect(static_cast<int>(x), static_cast<int>(y), frameX * frameWidth,
                   frameY * frameHeight, frameWidth, frameHeight, image, 1, 0);
-    SetBlendMode(0, 100);
+    SetBlendMode(BlendMode::None, 100);
 }
 
 void CEnemyKind::DrawOffsetCell(int width, int height) const {

@@ -26,7 +26,6 @@ constexpr int kFarRoadWidth = 243;
 constexpr int kShrineX = 88;
 constexpr int kSpellLayerWidth = 480;
 
-enum Blend { BlendNone = 0, BlendAlpha = 1, BlendAdd = 2 };
 // The parameter the game always switches blending off with.
 constexpr int kBlendOffParameter = 100;
 
@@ -48,10 +47,10 @@ void DrawTile(int top, int bottom, int image, int alpha) {
 
 void DrawFloor(const CShooting& play, Kind kind, int alpha) {
     if (kind == Kind::Extra1 && play.bgPhase > 0) {
-        SetBlendMode(BlendAlpha, alpha);
+        SetBlendMode(BlendMode::Alpha, alpha);
         DrawImage(kExtra1BackdropX, 0, Picture(play, 1), 0);
     } else if (kind == Kind::Extra2) {
-        SetBlendMode(BlendAlpha, alpha);
+        SetBlendMode(BlendMode::Alpha, alpha);
         DrawImage(0, 0, Picture(play, 2), 0);
     }
     const int c = static_cast<int>(play.scrollA - kFloorStart);
@@ -68,14 +67,14 @@ void DrawFloor(const CShooting& play, Kind kind, int alpha) {
 }
 
 void DrawFlatLayers(const CShooting& play, int alpha) {
-    SetBlendMode(BlendAlpha, alpha);
+    SetBlendMode(BlendMode::Alpha, alpha);
     DrawImage(0, 0, Picture(play, 0), 0);
     DrawScrollingStrip(Picture(play, 2), kNearRoadX, kNearRoadWidth, play.scrollA);
-    SetBlendMode(BlendAdd, alpha);
+    SetBlendMode(BlendMode::Add, alpha);
     DrawScrollingStrip(Picture(play, 1), kFarRoadX, kFarRoadWidth, play.scrollB);
-    SetBlendMode(BlendAlpha, alpha);
+    SetBlendMode(BlendMode::Alpha, alpha);
     DrawImage(kShrineX, 0, Picture(play, 3), 1);
-    SetBlendMode(BlendNone, kBlendOffParameter);
+    SetBlendMode(BlendMode::None, kBlendOffParameter);
 }
 
 void DrawStageBackground(const CShooting& play, int alpha) {
@@ -84,7 +83,7 @@ void DrawStageBackground(const CShooting& play, int alpha) {
         return;
     }
     if (alpha < kFullAlpha) {
-        SetBlendMode(BlendAlpha, alpha);
+        SetBlendMode(BlendMode::Alpha, alpha);
     }
     if (kind == Kind::Stage5) {
         DrawFlatLayers(play, alpha);
@@ -94,7 +93,7 @@ void DrawStageBackground(const CShooting& play, int alpha) {
 }
 
 void DrawSpellPictures(const CShooting& play, int alpha) {
-    SetBlendMode(BlendAlpha, alpha);
+    SetBlendMode(BlendMode::Alpha, alpha);
     DrawImage(0, 0, play.spellBgBase, 0);
     DrawScrollingStrip(play.spellBgLayer, 0, kSpellLayerWidth, play.scrollB);
 }
@@ -131,5 +130,5 @@ void CShooting::DrawBackground() {
     } else {
         DrawStageBackground(*this, alpha);
     }
-    SetBlendMode(BlendNone, kBlendOffParameter);
+    SetBlendMode(BlendMode::None, kBlendOffParameter);
 }

@@ -82,10 +82,10 @@ void CShooting::DrawHud() {
         if (logoStep > kLogoLastStep) {
             logoState = LogoShown;
         }
-        SetBlendMode(1, logoStep * kFadeAlphaPerStep + kFadeAlphaBase);
+        SetBlendMode(BlendMode::Alpha, logoStep * kFadeAlphaPerStep + kFadeAlphaBase);
         DrawImage(kLogoX - kLogoSlide + logoStep, kLogoY, hudImages.logo[1], 1);
         DrawImage(kLogoX + kLogoSlide - logoStep, kLogoY, hudImages.logo[0], 1);
-        SetBlendMode(0, 100);
+        SetBlendMode(BlendMode::None, 100);
     } else if (logoState == LogoShown) {
         DrawImage(kLogoX, kLogoY, hudImages.logo[0], 1);
         DrawImage(kLogoX, kLogoY, hudImages.logo[1], 1);

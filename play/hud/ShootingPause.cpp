@@ -96,13 +96,13 @@ void CShooting::DrawPauseWindow() {
             paused = false;
         }
     }
-    SetBlendMode(1, pauseAlpha * 100 / kOpaque);
+    SetBlendMode(BlendMode::Alpha, pauseAlpha * 100 / kOpaque);
     DrawImage(kBackX, kBackY, hudImages.pauseBack, 1);
-    SetBlendMode(0, 0);
+    SetBlendMode(BlendMode::None, 0);
 }
 
 void CShooting::DrawPauseMenu() {
-    SetBlendMode(1, pauseAlpha);
+    SetBlendMode(BlendMode::Alpha, pauseAlpha);
     // The title bobs up four pixels and back down.
     const int bob = pauseBob <= kBobTurn ? -pauseBob : pauseBob - kBobSteps;
     DrawCell(kTitle, kTitle.y + bob, hudImages.pauseTexts);
@@ -111,5 +111,5 @@ void CShooting::DrawPauseMenu() {
     DrawCell(kResume, kResume.y, hudImages.pauseTexts);
     DrawCell(kToTitle, kToTitle.y, hudImages.pauseTexts);
     DrawCell(kCursor, kCursor.y + kCursorStep * pauseCursor, hudImages.pauseTexts);
-    SetBlendMode(0, 0);
+    SetBlendMode(BlendMode::None, 0);
 }

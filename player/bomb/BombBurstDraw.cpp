@@ -4,8 +4,8 @@
 #include "play/Angles.h"
 
 void DrawBombBurst(int image, int x, int y, float scale, float angle, int fade) {
-    SetBlendMode(2, fade);
+    SetBlendMode(BlendMode::Add, fade);
     DrawImageRotated(x, y, scale, angle, image, 1, 0);
     DrawImageRotated(x, y, scale, angles::kHalfPi - angle, image, 1, 0);
-    SetBlendMode(0, 100);
+    SetBlendMode(BlendMode::None, 100);
 }

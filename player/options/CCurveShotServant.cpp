@@ -38,7 +38,7 @@ void CCurveShotServant::Draw() {
     DrawImageRect(static_cast<int>(x + kOrbit * std::cos(turn) - kFrameCell / 2),
                   static_cast<int>(y + kOrbit * std::sin(turn) - kFrameCell / 2),
                   kFrameCell * frame, 0, kFrameCell, kFrameCell, image, 1, 0);
-    SetBlendMode(0, 100);
+    SetBlendMode(BlendMode::None, 100);
 }
 
 void CCurveShotServant::FireFanShot(int fromX, int fromY, int index, float heading) {

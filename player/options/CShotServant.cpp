@@ -40,7 +40,7 @@ void CShotServant::Follow(float frameDelta, int ax, int ay, int divisor) {
                 ++closeIn;
             }
         }
-        blendMode = 2;
+        blendMode = BlendMode::Add;
     } else {
         if (closeIn > 0) {
             closeTimer += frameDelta;
@@ -48,7 +48,7 @@ void CShotServant::Follow(float frameDelta, int ax, int ay, int divisor) {
                 --closeIn;
             }
         }
-        blendMode = 1;
+        blendMode = BlendMode::Alpha;
     }
     const int pull = kCloseStepPixels * closeIn;
     x = static_cast<float>(ax + offsetX - pull * side);

@@ -31,7 +31,7 @@ class CShotServant : public CEffect {
     int offsetY;
     int shotCounter = 0;
     float spin = 0.0f;
-    int blendMode = 1;
+    BlendMode blendMode = BlendMode::Alpha;
     int closeIn = 0;
     float closeTimer = 0.0f;
 

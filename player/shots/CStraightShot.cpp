@@ -22,5 +22,5 @@ void CStraightShot::Draw() {
     } else {
         DrawImageRotated(static_cast<int>(x), static_cast<int>(y), look->scale, turn, image, 1, 0);
     }
-    SetBlendMode(0, 100);
+    SetBlendMode(BlendMode::None, 100);
 }

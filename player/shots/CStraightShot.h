@@ -4,11 +4,12 @@
 #pragma once
 
 #include "enemy/CJikiShot.h"
+#include "platform/Platform.h"
 #include "play/Angles.h"
 
 // How a player shot is drawn.
 struct ShotLook {
-    int blendMode;
+    BlendMode blendMode;
     // Turned about the cell centre as a pivot, or as a whole image about its centre.
     bool aboutPivot;
     double scale;
@@ -19,13 +20,13 @@ struct ShotLook {
 
 namespace shotlook {
 // Main shots, wide, missile and guided shots: alpha, pointing along the heading.
-constexpr ShotLook kFront = {1, true, 1.0, true, angles::kHalfPi};
-constexpr ShotLook kFrontAdditive = {2, false, 1.0, true, angles::kHalfPi};
-constexpr ShotLook kSpin = {2, false, 1.0, false, 0.0f};
-constexpr ShotLook kCurve = {1, false, 1.0, false, 0.0f};
-constexpr ShotLook kMiniLaser = {2, true, 0.6, true, angles::kHalfPi};
+constexpr ShotLook kFront = {BlendMode::Alpha, true, 1.0, true, angles::kHalfPi};
+constexpr ShotLook kFrontAdditive = {BlendMode::Add, false, 1.0, true, angles::kHalfPi};
+constexpr ShotLook kSpin = {BlendMode::Add, false, 1.0, false, 0.0f};
+constexpr ShotLook kCurve = {BlendMode::Alpha, false, 1.0, false, 0.0f};
+constexpr ShotLook kMiniLaser = {BlendMode::Add, true, 0.6, true, angles::kHalfPi};
 // The needle image already points right.
-constexpr ShotLook kNeedle = {2, false, 1.0, true, 0.0f};
+constexpr ShotLook kNeedle = {BlendMode::Add, false, 1.0, true, 0.0f};
 }  // namespace shotlook
 
 class CStraightShot : public CJikiShot {

@@ -28,7 +28,7 @@ std::string QuadrantsBmp() {
 }
 
 void Background(std::uint32_t rgb) {
-    SetBlendMode(0, 255);
+    SetBlendMode(BlendMode::None, 255);
     SetDrawBrightness(255, 255, 255);
     DrawFilledBox(0, 0, 640, 480, rgb);
 }
@@ -44,19 +44,20 @@ TEST_F(DrawingTest, BlendModesAndBrightnessMixAsTheGameExpects) {
         const char* name;
         std::uint32_t background;
         std::uint32_t image;
-        int mode, parameter;
+        BlendMode mode;
+        int parameter;
         int r, g, b;
         std::uint32_t expected;
     };
     const Case cases[] = {
-        {"no blending", 0x000000, 0x808080, 0, 255, 255, 255, 255, 0x808080},
-        {"half alpha", 0x000000, kWhite, 1, 128, 255, 255, 255, 0x808080},
-        {"quarter alpha red over blue", kBlue, kRed, 1, 64, 255, 255, 255, 0x4000BF},
-        {"half additive", 0x323232, 0x646464, 2, 128, 255, 255, 255, 0x646464},
-        {"full additive saturates", 0x808080, 0xC0C0C0, 2, 255, 255, 255, 255, kWhite},
-        {"half brightness", 0x000000, kWhite, 0, 255, 128, 128, 128, 0x808080},
-        {"brightness per channel", 0x000000, kWhite, 0, 255, 255, 0, 0, kRed},
-        {"fade to black under alpha", kWhite, kWhite, 1, 128, 0, 0, 0, 0x808080},
+        {"no blending", 0x000000, 0x808080, BlendMode::None, 255, 255, 255, 255, 0x808080},
+        {"half alpha", 0x000000, kWhite, BlendMode::Alpha, 128, 255, 255, 255, 0x808080},
+        {"quarter alpha red over blue", kBlue, kRed, BlendMode::Alpha, 64, 255, 255, 255, 0x4000BF},
+        {"half additive", 0x323232, 0x646464, BlendMode::Add, 128, 255, 255, 255, 0x646464},
+        {"full additive saturates", 0x808080, 0xC0C0C0, BlendMode::Add, 255, 255, 255, 255, kWhite},
+        {"half brightness", 0x000000, kWhite, BlendMode::None, 255, 128, 128, 128, 0x808080},
+        {"brightness per channel", 0x000000, kWhite, BlendMode::None, 255, 255, 0, 0, kRed},
+        {"fade to black under alpha", kWhite, kWhite, BlendMode::Alpha, 128, 0, 0, 0, 0x808080},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -82,14 +83,16 @@ TEST_F(DrawingTest, ColourKeyIsTransparentOnlyInKeyedDraws) {
     ASSERT_GT(image, 0);
     struct Case {
         const char* name;
-        int transparent, mode, parameter;
+        int transparent;
+        BlendMode mode;
+        int parameter;
         std::uint32_t keyPixel, whitePixel;
     };
     const Case cases[] = {
-        {"keyed", 1, 0, 255, kRed, kWhite},
-        {"opaque", 0, 0, 255, kGreen, kWhite},
-        {"opaque under alpha", 0, 1, 128, 0x7F7F00, 0xFF7F7F},
-        {"keyed under alpha", 1, 1, 128, kRed, 0xFF7F7F},
+        {"keyed", 1, BlendMode::None, 255, kRed, kWhite},
+        {"opaque", 0, BlendMode::None, 255, kGreen, kWhite},
+        {"opaque under alpha", 0, BlendMode::Alpha, 128, 0x7F7F00, 0xFF7F7F},
+        {"keyed under alpha", 1, BlendMode::Alpha, 128, kRed, 0xFF7F7F},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -200,7 +203,7 @@ TEST_F(DrawingTest, QuadsAndPolygonsMapTheTextureCorners) {
 TEST_F(DrawingTest, PolygonVertexAlphaAndBrightnessApply) {
     const int image = LoadSolid(kWhite);
     Background(0x000000);
-    SetBlendMode(1, 255);
+    SetBlendMode(BlendMode::Alpha, 255);
     SetDrawBrightness(255, 0, 255);
     const auto vertex = [](float x, float y) {
         return PolygonVertex{x, 480 - y, 0, 0.5f, 0.5f, 255, 255, 255, 128};
@@ -280,7 +283,7 @@ TEST_F(DrawingTest, FreedHandlesAreNeverHandedOutAgain) {
 TEST_F(DrawingTest, CallLogRecordsOneReadableLinePerCall) {
     const int image = LoadSolid(kWhite);
     headless::SetCallLogEnabled(true);
-    SetBlendMode(1, 128);
+    SetBlendMode(BlendMode::Alpha, 128);
     DrawImageRect(10, 20, 0, 0, 32, 32, image, 1, 0);
     DrawImageRotated(5, 6, 1.5, 0.25, image, 0, 1);
     DrawText(1, 2, "hi", MakeColor(255, 255, 255), 0);

@@ -55,7 +55,7 @@ TEST_F(RealBackendTest, DrawsAPictureIntoTheWindowFrameAfterFrame) {
         SCOPED_TRACE(frame);
         ASSERT_EQ(ProcessMessages(), 0);
         ClearScreen();
-        SetBlendMode(0, 255);
+        SetBlendMode(BlendMode::None, 255);
         DrawFilledBox(0, 0, 640, 480, MakeColor(200, 10, 10));
         DrawImage(100 + frame * 20, 50, image, 1);
         std::vector<std::uint32_t> pixels;
@@ -75,18 +75,18 @@ TEST_F(RealBackendTest, DrawsAPictureIntoTheWindowFrameAfterFrame) {
 
 TEST_F(RealBackendTest, MixerPlaysEffectsAndStreamedMusic) {
     folder.Write("WAVDATA/long.wav", WavFile(22050 * 5));
-    SetSoundLoadMode(0);
+    SetSoundLoadMode(SoundLoadMode::DecodeAtLoad);
     const int effect = LoadSound("WAVDATA/long.wav", 3, -1);
-    SetSoundLoadMode(2);
+    SetSoundLoadMode(SoundLoadMode::Stream);
     const int music = LoadSound("WAVDATA/long.wav", 3, -1);
     ASSERT_GT(effect, 0);
     ASSERT_GT(music, 0);
-    PlaySound(effect, 1, 1);
-    PlaySound(music, 3, 1);
+    PlaySound(effect, PlayType::Once, 1);
+    PlaySound(music, PlayType::Looped, 1);
     EXPECT_EQ(IsSoundPlaying(effect), 1);
     EXPECT_EQ(IsSoundPlaying(music), 1);
     // Restarting from the start keeps it playing; stopping ends it.
-    PlaySound(effect, 1, 1);
+    PlaySound(effect, PlayType::Once, 1);
     EXPECT_EQ(IsSoundPlaying(effect), 1);
     StopSound(effect);
     StopSound(music);
@@ -117,9 +117,10 @@ TEST_F(RealBackendTest, SoundsTheDecodersCouldChokeOnAreMissingFiles) {
     for (const NamedFile& file : BadSoundFiles()) {
         SCOPED_TRACE(file.name);
         folder.Write("MSCDATA/bad", file.bytes);
-        for (int mode : {0, 2}) {
+        for (SoundLoadMode mode : {SoundLoadMode::DecodeAtLoad, SoundLoadMode::Stream}) {
             SetSoundLoadMode(mode);
-            EXPECT_EQ(LoadSound("MSCDATA/bad", 3, -1), -1) << "load mode " << mode;
+            EXPECT_EQ(LoadSound("MSCDATA/bad", 3, -1), -1)
+                << "load mode " << static_cast<int>(mode);
         }
     }
 }
@@ -127,12 +128,12 @@ TEST_F(RealBackendTest, SoundsTheDecodersCouldChokeOnAreMissingFiles) {
 TEST_F(RealBackendTest, EveryShippedTrackPlaysThroughTheDecoder) {
     const std::filesystem::path tracks = std::filesystem::path(ZENTARI_GAME_FOLDER) / "MSCDATA";
     int found = 0;
-    SetSoundLoadMode(2);
+    SetSoundLoadMode(SoundLoadMode::Stream);
     for (const auto& entry : std::filesystem::directory_iterator(tracks)) {
         SCOPED_TRACE(entry.path().string());
         const int music = LoadSound(entry.path().c_str(), 3, -1);
         ASSERT_GT(music, 0);
-        PlaySound(music, 3, 1);
+        PlaySound(music, PlayType::Looped, 1);
         EXPECT_EQ(IsSoundPlaying(music), 1);
         FreeSound(music, 0);
         ++found;

@@ -8,12 +8,12 @@ TEST_F(SoundTest, LoadingChecksTheFile) {
     folder.Write("MSCDATA/track.ogg", OggVorbisStart());
     folder.Write("WAVDATA/broken.wav", WavFile(500).substr(0, 30));
     folder.Write("WAVDATA/text.wav", "not a sound");
-    SetSoundLoadMode(0);
+    SetSoundLoadMode(SoundLoadMode::DecodeAtLoad);
     EXPECT_GT(LoadSound("WAVDATA/shot.wav", 3, -1), 0);
     EXPECT_EQ(LoadSound("WAVDATA/broken.wav", 3, -1), -1);
     EXPECT_EQ(LoadSound("WAVDATA/text.wav", 3, -1), -1);
     EXPECT_EQ(LoadSound("WAVDATA/none.wav", 3, -1), -1);
-    SetSoundLoadMode(2);
+    SetSoundLoadMode(SoundLoadMode::Stream);
     EXPECT_GT(LoadSound("MSCDATA/track.ogg", 3, -1), 0);
     EXPECT_EQ(headless::LoadedSoundCount(), 2);
 }
@@ -25,8 +25,8 @@ TEST_F(SoundTest, PlayingStaysOnUntilStoppedAndVolumeIsAccepted) {
     ASSERT_NE(once, looped);
     EXPECT_EQ(IsSoundPlaying(once), 0);
     SetSoundVolume(204, once);
-    PlaySound(once, 1, 1);
-    PlaySound(looped, 3, 1);
+    PlaySound(once, PlayType::Once, 1);
+    PlaySound(looped, PlayType::Looped, 1);
     // No clock moves a silent sound on: a "once" sound is still playing later.
     headless::AdvanceClock(60000);
     EXPECT_EQ(IsSoundPlaying(once), 1);
@@ -41,7 +41,7 @@ TEST_F(SoundTest, PlayingStaysOnUntilStoppedAndVolumeIsAccepted) {
 
 TEST_F(SoundTest, FailedHandlesDoNothingAndAreLogged) {
     headless::SetCallLogEnabled(true);
-    PlaySound(-1, 1, 1);
+    PlaySound(-1, PlayType::Once, 1);
     StopSound(-1);
     SetSoundVolume(255, -1);
     FreeSound(-1, 0);

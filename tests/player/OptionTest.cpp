@@ -67,14 +67,14 @@ TEST_F(PlayerScene, OptionsSitBesideTheShipAndCloseInWhileSlow) {
     EXPECT_FLOAT_EQ(right.x, ax + 60.0f);
     EXPECT_FLOAT_EQ(right.y, ay + 32.0f);
     EXPECT_FLOAT_EQ(left.x, ax + 4.0f);
-    EXPECT_EQ(right.blendMode, 1);
+    EXPECT_EQ(right.blendMode, BlendMode::Alpha);
 
     Frames(20, {key::LeftShift});
     EXPECT_EQ(right.closeIn, CShotServant::kMaxCloseIn);
     EXPECT_FLOAT_EQ(right.x, ax + 40.0f);
     EXPECT_FLOAT_EQ(right.y, ay + 12.0f);
     EXPECT_FLOAT_EQ(left.x, ax + 24.0f);
-    EXPECT_EQ(right.blendMode, 2);
+    EXPECT_EQ(right.blendMode, BlendMode::Add);
 
     Frames(20);
     EXPECT_EQ(right.closeIn, 0);
