@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "enemy/bullets/BulletLook.h"
 #include "platform/Platform.h"
 #include "play/CShooting.h"
 
@@ -13,7 +14,6 @@ constexpr float kRemovalBottom = 510.0f;
 constexpr float kAnimationStep = 0.15f;
 constexpr int kAnimationCells = 3;
 constexpr int kPartingShots = 2;
-constexpr int kPartingColour = 6;
 constexpr int kPartingSpeed = 230;
 constexpr int kPartingSpeedStep = 80;
 constexpr int kFlashAlpha = 160;
@@ -97,7 +97,8 @@ void CEnemy::OnKilled() {
     const int cy = CentreY();
     const float aim = owner->AngleToPlayer(cx, cy);
     for (int i = 0; i < kPartingShots; ++i) {
-        owner->CreateEnemyShot(cx, cy, kPartingSpeed - kPartingSpeedStep * i, aim, kPartingColour);
+        owner->CreateEnemyShot(cx, cy, kPartingSpeed - kPartingSpeedStep * i, aim,
+                               bulletcolour::Magenta);
     }
 }
 

@@ -1,6 +1,7 @@
 // Enemy kinds 60-74: braking formations, the sweeping stars and a few
 // regular enemies in fixed places.
 #include "spawn/FormationKinds.h"
+#include "enemy/bullets/BulletLook.h"
 #include "enemy/kinds/CEnemy10.h"
 #include "enemy/kinds/CEnemy11.h"
 #include "enemy/kinds/CEnemy15.h"
@@ -72,16 +73,15 @@ constexpr KindRow<CEnemy11> kKind73 = {
     {Single(At(200, 140)), {24, 32, 3}, {1200, 80, 5000, kSeq}, TimerB(0.5f, 0.1f, 6)},
     [](CEnemy11& e, const SpawnContext& c) { SetUpStalker(e, c, 1); }};
 
-// The sweeping stars: bullet images, a small body round the centre, unhittable.
-constexpr int kStarFirstImage = 18;
+// The sweeping stars: star bullet images, a small body round the centre, unhittable.
 constexpr int kStarCell = 20;
 constexpr HitRect kStarBody = {-5, -5, 5, 5};
 constexpr Stats kStarStats = {50000, 400, 0, 0};
-constexpr int kStarColours = 4;
 
 void SpawnStar(CShooting& play, int x, int y, int variant, int colour) {
-    auto* star = Create<CEnemy16>(play, play.bulletImages.Get(kStarFirstImage + colour), kStarCell,
-                                  kStarCell, {x, y}, kStarBody, kStarStats.drop, 0);
+    const int image = LookOf(Look::Star).image + CEnemy16::kFirstStarColour + colour;
+    auto* star = Create<CEnemy16>(play, play.bulletImages.Get(image), kStarCell, kStarCell, {x, y},
+                                  kStarBody, kStarStats.drop, 0);
     if (star != nullptr) {
         ApplyStats(*star, kStarStats, 0);
         star->invincible = true;
@@ -95,7 +95,7 @@ void SpawnStar(CShooting& play, int x, int y, int variant, int colour) {
 
 template <int variant>
 void SpawnSweepingStar(CShooting& play, int x, int y) {
-    SpawnStar(play, x, y, variant, play.Random() % kStarColours);
+    SpawnStar(play, x, y, variant, play.Random() % CEnemy16::kStarColours);
 }
 
 // It first lets one falling star go, and shows the same colour.

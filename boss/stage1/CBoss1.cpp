@@ -1,5 +1,6 @@
 #include "boss/stage1/CBoss1.h"
 
+#include "enemy/bullets/BulletLook.h"
 #include "play/Angles.h"
 #include "play/CShooting.h"
 
@@ -23,12 +24,9 @@ constexpr int kRingDirections = 20;
 constexpr int kRingSpeeds = 2;
 constexpr float kRingSpreadStep = 0.06981317f;
 constexpr int kRingSpreadSpeedStep = 10;
-constexpr int kRingColour = 4;
 
 constexpr float kAimedPeriod = 1.0f;
 constexpr float kFanPeriod = 0.5f;
-constexpr int kVolleyColour = 1;
-constexpr int kFanColour = 3;
 constexpr int kFanOffsetX = 20;
 constexpr int kFanCurve = 30;
 constexpr int kLastFanStep = 3;
@@ -38,12 +36,10 @@ constexpr int kLaserOffsetX = 25;
 constexpr float kLaserWait = 1.0f;
 constexpr float kNeedlePeriod = 0.3f;
 constexpr int kNeedlePairs = 4;
-constexpr int kNeedleColour = 2;
 constexpr int kLastNeedleVolley = 6;
 constexpr int kSprayBaseSpeed = 200;
 constexpr int kSpraySpeedSpread = 50;
 constexpr int kSprayDegrees = 90;
-constexpr int kSprayColour = 0;
 
 constexpr CBossOption::Orbit kOrbits[] = {
     {4.2f, 0.8f, 0.2f, 1.0f, 70, 10},
@@ -151,7 +147,7 @@ void CBoss1::OpeningRingPhase(float frameDelta) {
                     tune.ringBaseSpeed + tune.ringSpeedStep * j - kRingSpreadSpeedStep * k;
                 const float angle = static_cast<float>(i) * angles::kPi / 10.0f +
                                     static_cast<float>(k) * kRingSpreadStep;
-                owner->CreateEnemyShot(cx, cy, shotSpeed, angle, kRingColour);
+                owner->CreateEnemyShot(cx, cy, shotSpeed, angle, bulletcolour::Yellow);
             }
         }
     }
@@ -194,12 +190,12 @@ void CBoss1::FireAimedVolley() {
         for (int m = -1; m <= 1; ++m) {
             owner->CreateEnemyShot(cx, cy, tune.aimedSpeed - tune.aimedLayerStep * i,
                                    aim + static_cast<float>(m) * angles::kPi / 10.0f,
-                                   kVolleyColour);
+                                   bulletcolour::Blue);
         }
         for (int m = -2; m <= 2; ++m) {
             owner->CreateEnemyShot(cx, cy, tune.downSpeed - tune.downLayerStep * i,
                                    angles::kHalfPi + static_cast<float>(m) * angles::kPi / 10.0f,
-                                   kVolleyColour);
+                                   bulletcolour::Blue);
         }
     }
     owner->PlaySe(se::RingBurst);
@@ -215,9 +211,9 @@ void CBoss1::FireFans() {
             const int shotSpeed = tune.fanSpeed - kFanCurve * m * m - tune.fanLayerStep * i;
             const float spread = static_cast<float>(m) * angles::kPi / 12.0f;
             owner->CreateEnemyShot(cx - kFanOffsetX, cy, shotSpeed, angles::kHalfPi + turn + spread,
-                                   kFanColour);
+                                   bulletcolour::Green);
             owner->CreateEnemyShot(cx + kFanOffsetX, cy, shotSpeed, angles::kHalfPi - turn + spread,
-                                   kFanColour);
+                                   bulletcolour::Green);
         }
     }
     owner->PlaySe(se::RingBurst);
@@ -277,9 +273,9 @@ void CBoss1::FireNeedles() {
         for (int i = 1; i <= kNeedlePairs; ++i) {
             const float spread = (static_cast<float>(i) - shift) * angles::kPi / 8.0f;
             owner->CreateEnemyShot(cx, cy, tune.needleSpeeds[layer], angles::kHalfPi + spread,
-                                   kNeedleColour);
+                                   bulletcolour::Red);
             owner->CreateEnemyShot(cx, cy, tune.needleSpeeds[layer], angles::kHalfPi - spread,
-                                   kNeedleColour);
+                                   bulletcolour::Red);
         }
     }
 }
@@ -296,13 +292,13 @@ void CBoss1::SprayPhase(float frameDelta) {
         const int r2 = owner->Random();
         owner->CreateMiddleShot(cx, cy, kSprayBaseSpeed + r2 % kSpraySpeedSpread,
                                 aim + static_cast<float>(r1 % kSprayDegrees) * angles::kDegree,
-                                kSprayColour);
+                                bulletcolour::White);
         owner->PlaySe(se::EnemyShot2);
     }
     // Its first period may be short: nothing used timerB before, so it kept its random start.
     if (Every(timerB, tune.aimedShotPeriod, frameDelta)) {
         const int shotSpeed = kSprayBaseSpeed + owner->Random() % kSpraySpeedSpread;
         owner->CreateMiddleShot(cx, cy, shotSpeed, owner->AngleToPlayer(fromX, fromY),
-                                kSprayColour);
+                                bulletcolour::White);
     }
 }

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "enemy/bullets/BulletLook.h"
 #include "platform/Platform.h"
 #include "play/CShooting.h"
 
@@ -11,7 +12,6 @@ constexpr int kAlpha = 200;
 constexpr int kColumn = 2;
 constexpr int kDots = 6;
 constexpr float kDotTurn = 1.0471976f;
-constexpr int kBulletColour = 2;
 
 // A volley: directions from firstDirection on, each with speedCount speeds.
 struct Volley {
@@ -65,7 +65,8 @@ void CPuchiShotEffect::Fire() {
         const float angle =
             aim + static_cast<float>(volley.firstDirection + d) * volley.directionStep;
         for (int s = 0; s < speedCount; ++s) {
-            owner->CreateEnemyShot(px, py, firstSpeed - volley.speedStep * s, angle, kBulletColour);
+            owner->CreateEnemyShot(px, py, firstSpeed - volley.speedStep * s, angle,
+                                   bulletcolour::Red);
         }
     }
 }

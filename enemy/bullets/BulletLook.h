@@ -4,6 +4,18 @@
 
 #include "enemy/HitRect.h"
 
+// The colour argument of the creation operations. The kinds drawn as a sheet
+// cell take it as the column and the star kinds add it to their first image;
+// both count the colours in this order.
+namespace bulletcolour {
+enum Colour : int { White, Blue, Red, Green, Yellow, Cyan, Magenta, Orange, Count };
+}  // namespace bulletcolour
+
+// The chip images (CreateChipShot) come in an order of their own.
+namespace chipcolour {
+enum Colour : int { Blue, Red, Green, Orange, Cyan, Magenta, Yellow, Purple, Count };
+}  // namespace chipcolour
+
 enum class BulletDraw {
     // Sheet cell (colour column), alpha-blended.
     Cell,

@@ -1,5 +1,6 @@
 #include "enemy/kinds/CEnemy1.h"
 
+#include "enemy/bullets/BulletLook.h"
 #include "play/CShooting.h"
 
 namespace {
@@ -7,7 +8,6 @@ constexpr float kSlowLine = 81.0f;
 constexpr int kSlowDown = 30;
 constexpr float kSecondTurnLine = 260.0f;
 constexpr int kShotSpeed = 250;
-constexpr int kShotColour = 2;
 }  // namespace
 
 void CEnemy1::Update(float frameDelta) {
@@ -25,7 +25,7 @@ void CEnemy1::Update(float frameDelta) {
         }
     }
     if (shotCount < shotLimit && Every(timerA, shotInterval, frameDelta)) {
-        owner->CreateEnemyShot(CentreX(), CentreY(), kShotSpeed, Aim(), kShotColour);
+        owner->CreateEnemyShot(CentreX(), CentreY(), kShotSpeed, Aim(), bulletcolour::Red);
         owner->PlaySe(se::EnemyShot);
         ++shotCount;
     }

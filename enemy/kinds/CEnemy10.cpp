@@ -1,5 +1,6 @@
 #include "enemy/kinds/CEnemy10.h"
 
+#include "enemy/bullets/BulletLook.h"
 #include "play/CShooting.h"
 
 namespace {
@@ -13,7 +14,6 @@ constexpr int kFanSpeed = 280;
 constexpr int kLayerGain = 30;
 constexpr int kLayerBase = 180;
 constexpr int kLayerStep = 80;
-constexpr int kShotColour = 5;
 constexpr float kSpinRate = 10.0f;
 }  // namespace
 
@@ -52,12 +52,13 @@ void CEnemy10::Volley(float aim) {
         // Four bullets 9 degrees apart, symmetric about the aim.
         for (int i = kFanFirst; i <= kFanLast; ++i) {
             const float angle = aim + (static_cast<float>(i) + kFanCentring) * kFanStep;
-            owner->CreateEnemyShot(cx, cy, kFanSpeed, angle, kShotColour);
+            owner->CreateEnemyShot(cx, cy, kFanSpeed, angle, bulletcolour::Cyan);
         }
         return;
     }
-    Layers(kLayerGain, kLayerBase, kLayerStep,
-           [&](int layerSpeed) { owner->CreateEnemyShot(cx, cy, layerSpeed, aim, kShotColour); });
+    Layers(kLayerGain, kLayerBase, kLayerStep, [&](int layerSpeed) {
+        owner->CreateEnemyShot(cx, cy, layerSpeed, aim, bulletcolour::Cyan);
+    });
 }
 
 void CEnemy10::StepStraight(float frameDelta) {

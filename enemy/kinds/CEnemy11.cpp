@@ -1,5 +1,6 @@
 #include "enemy/kinds/CEnemy11.h"
 
+#include "enemy/bullets/BulletLook.h"
 #include "play/CShooting.h"
 
 namespace {
@@ -14,7 +15,6 @@ constexpr int kLayerGain = 30;
 constexpr int kLayerBase = 180;
 constexpr int kLayerStep = 70;
 constexpr float kPairHalfAngle = 0.2617994f;
-constexpr int kShotColour = 1;
 }  // namespace
 
 void CEnemy11::Update(float frameDelta) {
@@ -56,16 +56,16 @@ void CEnemy11::Fire() {
     if (ring == 1) {
         for (int i = 0; i < kRingShots; ++i) {
             owner->CreateEnemyShot(cx, cy, kRingSpeed, aim + static_cast<float>(i) * kRingStep,
-                                   kShotColour);
+                                   bulletcolour::Blue);
         }
         return;
     }
     Layers(kLayerGain, kLayerBase, kLayerStep, [&](int layerSpeed) {
         if (phase != Standing) {
-            owner->CreateEnemyShot(cx, cy, layerSpeed, aim, kShotColour);
+            owner->CreateEnemyShot(cx, cy, layerSpeed, aim, bulletcolour::Blue);
             return;
         }
-        owner->CreateEnemyShot(cx, cy, layerSpeed, aim - kPairHalfAngle, kShotColour);
-        owner->CreateEnemyShot(cx, cy, layerSpeed, aim + kPairHalfAngle, kShotColour);
+        owner->CreateEnemyShot(cx, cy, layerSpeed, aim - kPairHalfAngle, bulletcolour::Blue);
+        owner->CreateEnemyShot(cx, cy, layerSpeed, aim + kPairHalfAngle, bulletcolour::Blue);
     });
 }

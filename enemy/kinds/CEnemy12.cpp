@@ -1,5 +1,6 @@
 #include "enemy/kinds/CEnemy12.h"
 
+#include "enemy/bullets/BulletLook.h"
 #include "platform/Platform.h"
 #include "play/CShooting.h"
 
@@ -11,7 +12,6 @@ constexpr int kLayerDropPerVolley = 4;
 constexpr int kBaseSpeed = 100;
 // After the first volley the others follow this close.
 constexpr float kFollowInterval = 0.03f;
-constexpr int kShotColour = 0;
 constexpr int kDrawnCell = 50;
 }  // namespace
 
@@ -22,7 +22,7 @@ void CEnemy12::Update(float frameDelta) {
         for (int i = 0; i <= patternRow; ++i) {
             const int layerSpeed = kModeGain * patternRow + kVolleyGain * shotCount -
                                    (kLayerDropPerVolley * shotCount + kLayerDrop) * i + kBaseSpeed;
-            owner->CreateMiddleShot(CentreX(), CentreY(), layerSpeed, aim, kShotColour);
+            owner->CreateMiddleShot(CentreX(), CentreY(), layerSpeed, aim, bulletcolour::White);
         }
         owner->PlaySe(se::EnemyShot2);
         ++shotCount;

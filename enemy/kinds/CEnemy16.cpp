@@ -17,8 +17,6 @@ constexpr int kStarY = 41;
 constexpr int kStarBaseSpeed = 150;
 constexpr int kStarSpeedSpread = 50;
 constexpr int kStarSpreadDegrees = 30;
-constexpr int kStarFirstColour = 4;
-constexpr int kStarColours = 4;
 }  // namespace
 
 int CEnemy16::LaunchStar(CShooting& play) {
@@ -29,7 +27,7 @@ int CEnemy16::LaunchStar(CShooting& play) {
     const float angle =
         angles::kHalfPi + static_cast<float>(r3 % kStarSpreadDegrees) * angles::kDegree;
     play.CreateStarShot(kStarBaseX + r1 % kStarSpreadX, kStarY,
-                        kStarBaseSpeed + r2 % kStarSpeedSpread, angle, kStarFirstColour + colour);
+                        kStarBaseSpeed + r2 % kStarSpeedSpread, angle, kFirstStarColour + colour);
     return colour;
 }
 

@@ -2,11 +2,16 @@
 // each edge; it cannot be hit. Its (x, y) is its centre (kinds 66-68).
 #pragma once
 
+#include "enemy/bullets/BulletLook.h"
 #include "enemy/kinds/CEnemyKind.h"
 
 class CEnemy16 : public CEnemyKind {
   public:
     enum Direction { Right = 0, Left = 1 };
+    // The stars and the star bullets they let fall draw their colour from
+    // these four, counted from the first.
+    static constexpr int kFirstStarColour = bulletcolour::Yellow;
+    static constexpr int kStarColours = 4;
     // What a turn at the edge adds: nothing, a sound, or a falling star bullet.
     enum Variant { Silent = 0, Sounding = 1, Shooting = 2 };
 

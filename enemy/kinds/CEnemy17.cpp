@@ -1,5 +1,6 @@
 #include "enemy/kinds/CEnemy17.h"
 
+#include "enemy/bullets/BulletLook.h"
 #include "play/CShooting.h"
 
 namespace {
@@ -11,7 +12,6 @@ constexpr float kRingStep = 0.3926991f;
 constexpr int kRingLayers = 2;
 constexpr int kRingSpeed = 300;
 constexpr int kRingSpeedStep = 10;
-constexpr int kShotColour = 2;
 }  // namespace
 
 void CEnemy17::Update(float frameDelta) {
@@ -49,7 +49,7 @@ void CEnemy17::Volley() {
     for (int i = 0; i < kRingShots; ++i) {
         for (int j = 0; j < kRingLayers; ++j) {
             owner->CreateEnemyShot(CentreX(), CentreY(), kRingSpeed - kRingSpeedStep * j,
-                                   static_cast<float>(i) * kRingStep, kShotColour);
+                                   static_cast<float>(i) * kRingStep, bulletcolour::Red);
         }
     }
     owner->PlaySe(se::EnemyShot);

@@ -1,5 +1,6 @@
 #include "enemy/kinds/CEnemy2.h"
 
+#include "enemy/bullets/BulletLook.h"
 #include "play/CShooting.h"
 
 namespace {
@@ -11,7 +12,6 @@ constexpr int kFirstEighth = 3;
 constexpr int kLayerGain = 30;
 constexpr int kLayerBase = 200;
 constexpr int kLayerStep = 80;
-constexpr int kShotColour = 2;
 constexpr float kAnimationPeriod = 0.1f;
 }  // namespace
 
@@ -27,7 +27,7 @@ void CEnemy2::Update(float frameDelta) {
         if (Every(timerA, volleyInterval, frameDelta)) {
             const float angle = static_cast<float>(shotCount + kFirstEighth) * kQuarterPi;
             Layers(kLayerGain, kLayerBase, kLayerStep, [&](int layerSpeed) {
-                owner->CreateEnemyShot(CentreX(), CentreY(), layerSpeed, angle, kShotColour);
+                owner->CreateEnemyShot(CentreX(), CentreY(), layerSpeed, angle, bulletcolour::Red);
             });
             owner->PlaySe(se::EnemyShot);
             ++shotCount;

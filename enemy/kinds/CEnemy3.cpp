@@ -1,5 +1,6 @@
 #include "enemy/kinds/CEnemy3.h"
 
+#include "enemy/bullets/BulletLook.h"
 #include "play/CShooting.h"
 
 namespace {
@@ -10,7 +11,6 @@ constexpr float kFanStep = 0.5235988f;
 constexpr int kFanSpeed = 300;
 constexpr int kLineSpeed = 200;
 constexpr int kLineSpeedStep = 70;
-constexpr int kShotColour = 3;
 }  // namespace
 
 void CEnemy3::Update(float frameDelta) {
@@ -27,12 +27,13 @@ void CEnemy3::Update(float frameDelta) {
         if (fan == 1) {
             for (int i = -kFanHalf; i <= kFanHalf; ++i) {
                 owner->CreateMiddleShot(CentreX(), CentreY(), kFanSpeed,
-                                        heading + static_cast<float>(i) * kFanStep, kShotColour);
+                                        heading + static_cast<float>(i) * kFanStep,
+                                        bulletcolour::Green);
             }
         } else {
             for (int i = 0; i <= patternRow; ++i) {
                 owner->CreateEnemyShot(CentreX(), CentreY(), kLineSpeed - kLineSpeedStep * i,
-                                       heading, kShotColour);
+                                       heading, bulletcolour::Green);
             }
         }
         owner->PlaySe(se::EnemyShot);

@@ -1,5 +1,6 @@
 #include "enemy/kinds/CEnemy4.h"
 
+#include "enemy/bullets/BulletLook.h"
 #include "play/CShooting.h"
 
 namespace {
@@ -7,7 +8,6 @@ constexpr int kLayerGain = 20;
 constexpr int kLayerBase = 180;
 constexpr int kLayerStep = 70;
 constexpr float kPairHalfAngle = 0.2617994f;
-constexpr int kShotColour = 2;
 }  // namespace
 
 void CEnemy4::Update(float frameDelta) {
@@ -19,10 +19,10 @@ void CEnemy4::Update(float frameDelta) {
         const int cy = CentreY();
         Layers(kLayerGain, kLayerBase, kLayerStep, [&](int layerSpeed) {
             if (pattern == AimedPairs) {
-                owner->CreateEnemyShot(cx, cy, layerSpeed, aim - kPairHalfAngle, kShotColour);
-                owner->CreateEnemyShot(cx, cy, layerSpeed, aim + kPairHalfAngle, kShotColour);
+                owner->CreateEnemyShot(cx, cy, layerSpeed, aim - kPairHalfAngle, bulletcolour::Red);
+                owner->CreateEnemyShot(cx, cy, layerSpeed, aim + kPairHalfAngle, bulletcolour::Red);
             } else {
-                owner->CreateEnemyShot(cx, cy, layerSpeed, aim, kShotColour);
+                owner->CreateEnemyShot(cx, cy, layerSpeed, aim, bulletcolour::Red);
             }
         });
         pattern = Spent;

@@ -1,5 +1,6 @@
 #include "enemy/kinds/CEnemy5.h"
 
+#include "enemy/bullets/BulletLook.h"
 #include "play/CShooting.h"
 
 namespace {
@@ -11,7 +12,6 @@ constexpr int kStopTicks = 5;
 constexpr int kBurstShots = 5;
 constexpr int kShotSpeed = 250;
 constexpr int kShotSpreadDegrees = 7;
-constexpr int kShotColour = 1;
 }  // namespace
 
 void CEnemy5::Update(float frameDelta) {
@@ -31,7 +31,8 @@ void CEnemy5::Update(float frameDelta) {
                 const int r = owner->Random();
                 const float angle =
                     angles::kHalfPi + static_cast<float>(r % kShotSpreadDegrees) * angles::kDegree;
-                owner->CreateMiddleShot(CentreX(), CentreY(), kShotSpeed, angle, kShotColour);
+                owner->CreateMiddleShot(CentreX(), CentreY(), kShotSpeed, angle,
+                                        bulletcolour::Blue);
                 owner->PlaySe(se::EnemyShot);
             }
             ++shotCount;

@@ -1,12 +1,12 @@
 #include "enemy/kinds/CEnemy6.h"
 
+#include "enemy/bullets/BulletLook.h"
 #include "play/CShooting.h"
 
 namespace {
 constexpr float kLegTime = 0.5f;
 constexpr int kShotAccel = 100;
 constexpr int kShotMaxSpeed = 600;
-constexpr int kShotColour = 1;
 constexpr int kAxes = 2;
 }  // namespace
 
@@ -20,7 +20,7 @@ void CEnemy6::Update(float frameDelta) {
         }
         if (Every(timerA, kLegTime, frameDelta)) {
             owner->CreateAccelShot(CentreX(), CentreY(), kShotAccel, angles::kHalfPi, kShotMaxSpeed,
-                                   kShotColour);
+                                   bulletcolour::Blue);
             phase = Standing;
         }
     } else if (phase == Standing) {

@@ -1,5 +1,6 @@
 #include "enemy/kinds/CEnemy7.h"
 
+#include "enemy/bullets/BulletLook.h"
 #include "play/CShooting.h"
 
 namespace {
@@ -10,7 +11,6 @@ constexpr float kLeaveTilt = 0.5235988f;
 constexpr int kLayerGain = 30;
 constexpr int kLayerBase = 200;
 constexpr int kLayerStep = 80;
-constexpr int kShotColour = 1;
 }  // namespace
 
 void CEnemy7::Update(float frameDelta) {
@@ -29,7 +29,7 @@ void CEnemy7::Update(float frameDelta) {
             phase = Leaving;
             const float aim = Aim();
             Layers(kLayerGain, kLayerBase, kLayerStep, [&](int layerSpeed) {
-                owner->CreateEnemyShot(CentreX(), CentreY(), layerSpeed, aim, kShotColour);
+                owner->CreateEnemyShot(CentreX(), CentreY(), layerSpeed, aim, bulletcolour::Blue);
             });
             owner->PlaySe(se::EnemyShot);
         }

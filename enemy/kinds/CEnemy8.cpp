@@ -1,12 +1,12 @@
 #include "enemy/kinds/CEnemy8.h"
 
+#include "enemy/bullets/BulletLook.h"
 #include "play/CShooting.h"
 
 namespace {
 constexpr int kLayerGain = 50;
 constexpr int kLayerBase = 150;
 constexpr int kLayerStep = 80;
-constexpr int kShotColour = 1;
 constexpr float kSpinRate = 10.0f;
 
 // Past `line` in the direction `sign` is heading.
@@ -33,7 +33,7 @@ void CEnemy8::Update(float frameDelta) {
     if (Every(timerA, shotInterval, frameDelta)) {
         const float aim = Aim();
         Layers(kLayerGain, kLayerBase, kLayerStep, [&](int layerSpeed) {
-            owner->CreateEnemyShot(CentreX(), CentreY(), layerSpeed, aim, kShotColour);
+            owner->CreateEnemyShot(CentreX(), CentreY(), layerSpeed, aim, bulletcolour::Blue);
         });
     }
     spin = Turned(spin, kSpinRate, frameDelta);

@@ -1,5 +1,6 @@
 #include "enemy/kinds/CEnemyEX2.h"
 
+#include "enemy/bullets/BulletLook.h"
 #include "play/CShooting.h"
 
 namespace {
@@ -9,7 +10,6 @@ constexpr float kArmStep = 1.2566371f;
 constexpr int kSpeedsPerArm = 5;
 constexpr int kArmSpeed = 300;
 constexpr int kArmSpeedStep = 40;
-constexpr int kShotColour = 2;
 }  // namespace
 
 float CEnemyEX2::TurnLimit() const {
@@ -20,7 +20,7 @@ void CEnemyEX2::Volley(float aim) {
     for (int i = -kArmHalf; i <= kArmHalf; ++i) {
         for (int j = 0; j < kSpeedsPerArm; ++j) {
             owner->CreateChipShot(CentreX(), CentreY(), kArmSpeed - kArmSpeedStep * j,
-                                  aim + static_cast<float>(i) * kArmStep, kShotColour);
+                                  aim + static_cast<float>(i) * kArmStep, chipcolour::Green);
         }
     }
 }

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "enemy/bullets/BulletLook.h"
 #include "play/CShooting.h"
 
 namespace {
 constexpr int kFanHalf = 1;
 constexpr float kFanStep = 0.31415927f;
 constexpr int kShotSpeed = 320;
-constexpr int kShotColour = 7;
 }  // namespace
 
 void CEnemyEX3::Update(float frameDelta) {
@@ -32,7 +32,7 @@ void CEnemyEX3::Update(float frameDelta) {
         const float aim = Aim();
         for (int i = -kFanHalf; i <= kFanHalf; ++i) {
             owner->CreateChipShot(CentreX(), CentreY(), kShotSpeed,
-                                  aim + static_cast<float>(i) * kFanStep, kShotColour);
+                                  aim + static_cast<float>(i) * kFanStep, chipcolour::Purple);
         }
         owner->PlaySe(se::EnemyShot);
         ++shotCount;

@@ -1,5 +1,6 @@
 #include "enemy/kinds/CEnemyEX4.h"
 
+#include "enemy/bullets/BulletLook.h"
 #include "platform/Platform.h"
 #include "play/CShooting.h"
 
@@ -12,7 +13,6 @@ constexpr float kFireTick = 0.05f;
 constexpr int kArms = 4;
 constexpr int kArmBaseSpeed = 180;
 constexpr int kArmSpeedSpread = 60;
-constexpr int kShotColour = 1;
 constexpr float kRestTime = 1.0f;
 constexpr float kLeaveTilt = 1.0471976f;
 }  // namespace
@@ -53,7 +53,8 @@ void CEnemyEX4::Stand(float frameDelta) {
         for (int i = 0; i < kArms; ++i) {
             const int r = owner->Random();
             owner->CreateChipShot(MuzzleX(), MuzzleY(), kArmBaseSpeed + r % kArmSpeedSpread,
-                                  moveAngle + static_cast<float>(i) * angles::kHalfPi, kShotColour);
+                                  moveAngle + static_cast<float>(i) * angles::kHalfPi,
+                                  chipcolour::Red);
         }
         owner->PlaySe(se::EnemyShot2);
     }

@@ -1,5 +1,6 @@
 #include "enemy/kinds/CEnemyEX5.h"
 
+#include "enemy/bullets/BulletLook.h"
 #include "platform/Platform.h"
 #include "play/CShooting.h"
 #include "play/stage/CShotText.h"
@@ -19,9 +20,6 @@ constexpr float kCrossTick = 0.1f;
 constexpr int kCrossArms = 4;
 constexpr float kCrossHalfStep = 0.5f;
 constexpr int kCrossSpeed = 120;
-constexpr int kFastStreamColour = 1;
-constexpr int kSlowStreamColour = 2;
-constexpr int kCrossColour = 2;
 }  // namespace
 
 CEnemyEX5::~CEnemyEX5() {
@@ -60,18 +58,18 @@ void CEnemyEX5::Stand(float frameDelta) {
     }
     if (Every(timerA, kStreamTick, frameDelta)) {
         owner->CreateMiddleShot(MuzzleX(), MuzzleY(), kFastStreamSpeed, moveAngle - kHalfPi,
-                                kFastStreamColour);
+                                bulletcolour::Blue);
         owner->CreateMiddleShot(MuzzleX(), MuzzleY(), kSlowStreamSpeed, -moveAngle - kHalfPi,
-                                kSlowStreamColour);
+                                bulletcolour::Red);
         owner->PlaySe(se::EnemyShot2);
     }
     if (Every(timerB, kCrossTick, frameDelta)) {
         for (int i = 0; i < kCrossArms; ++i) {
             owner->CreateChipShot(MuzzleX(), MuzzleY(), kCrossSpeed,
-                                  spin + static_cast<float>(i) * kHalfPi, kCrossColour);
+                                  spin + static_cast<float>(i) * kHalfPi, chipcolour::Green);
             owner->CreateChipShot(MuzzleX(), MuzzleY(), kCrossSpeed,
                                   (static_cast<float>(i) + kCrossHalfStep) * kHalfPi - spin,
-                                  kCrossColour);
+                                  chipcolour::Green);
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "enemy/kinds/CEnemyEX6.h"
 
+#include "enemy/bullets/BulletLook.h"
 #include "play/CShooting.h"
 
 namespace {
@@ -8,7 +9,6 @@ constexpr int kRingShots = 8;
 constexpr int kRingLayers = 2;
 constexpr int kRingSpeed = 200;
 constexpr int kRingSpeedStep = 70;
-constexpr int kShotColour = 3;
 }  // namespace
 
 void CEnemyEX6::Update(float frameDelta) {
@@ -19,7 +19,7 @@ void CEnemyEX6::Update(float frameDelta) {
             for (int j = 0; j < kRingLayers; ++j) {
                 owner->CreateMiddleShot(CentreX(), CentreY(), kRingSpeed - kRingSpeedStep * j,
                                         aim + static_cast<float>(i) * angles::kQuarterPi,
-                                        kShotColour);
+                                        bulletcolour::Green);
             }
         }
         owner->PlaySe(se::EnemyShot);

@@ -1,5 +1,6 @@
 #include "enemy/kinds/CEnemyEX7.h"
 
+#include "enemy/bullets/BulletLook.h"
 #include "play/CShooting.h"
 
 namespace {
@@ -9,7 +10,6 @@ constexpr float kSprayTick = 0.05f;
 constexpr int kSprayBaseSpeed = 120;
 constexpr int kSpraySpeedSpread = 40;
 constexpr int kSprayDegrees = 180;
-constexpr int kShotColour = 3;
 }  // namespace
 
 float CEnemyEX7::TurnLimit() const {
@@ -30,7 +30,7 @@ void CEnemyEX7::Update(float frameDelta) {
             const int r2 = owner->Random();
             owner->CreateMiddleShot(CentreX(), CentreY(), kSprayBaseSpeed + r1 % kSpraySpeedSpread,
                                     static_cast<float>(r2 % kSprayDegrees) * angles::kDegree,
-                                    kShotColour);
+                                    bulletcolour::Green);
             owner->PlaySe(se::EnemyShot2);
         }
         if (turned) {

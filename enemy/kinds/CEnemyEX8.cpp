@@ -1,5 +1,6 @@
 #include "enemy/kinds/CEnemyEX8.h"
 
+#include "enemy/bullets/BulletLook.h"
 #include "play/CShooting.h"
 
 namespace {
@@ -8,7 +9,6 @@ constexpr int kPairShots = 2;
 constexpr int kPairSpeed = 220;
 constexpr int kPairSpeedStep = 60;
 constexpr int kSpreadDegrees = 10;
-constexpr int kShotColour = 1;
 }  // namespace
 
 void CEnemyEX8::Update(float frameDelta) {
@@ -19,7 +19,7 @@ void CEnemyEX8::Update(float frameDelta) {
             angles::kHalfPi + static_cast<float>(r % kSpreadDegrees) * angles::kDegree;
         for (int i = 0; i < kPairShots; ++i) {
             owner->CreateMiddleShot(CentreX(), CentreY(), kPairSpeed - kPairSpeedStep * i, angle,
-                                    kShotColour);
+                                    bulletcolour::Blue);
         }
         owner->PlaySe(se::EnemyShot);
     }

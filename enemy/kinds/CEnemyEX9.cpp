@@ -1,5 +1,6 @@
 #include "enemy/kinds/CEnemyEX9.h"
 
+#include "enemy/bullets/BulletLook.h"
 #include "play/CShooting.h"
 
 namespace {
@@ -10,11 +11,9 @@ constexpr float kRestTime = 1.0f;
 constexpr int kLeaveSpeed = 100;
 constexpr int kStraightBaseSpeed = 80;
 constexpr int kStraightSpeedStep = 60;
-constexpr int kStraightColour = 6;
 constexpr int kScatterBaseSpeed = 130;
 constexpr int kScatterSpeedSpread = 50;
 constexpr int kScatterDegrees = 30;
-constexpr int kScatterColour = 5;
 }  // namespace
 
 void CEnemyEX9::Update(float frameDelta) {
@@ -43,7 +42,7 @@ void CEnemyEX9::Fire(float frameDelta) {
     }
     owner->CreateMiddleShot(CentreX(), CentreY(),
                             kStraightBaseSpeed + kStraightSpeedStep * shotCount, angles::kHalfPi,
-                            kStraightColour);
+                            bulletcolour::Magenta);
     owner->PlaySe(se::EnemyShot2);
     CountShot();
 }
@@ -61,7 +60,7 @@ void CEnemyEX10::Fire(float frameDelta) {
     owner->CreateChipShot(
         CentreX(), CentreY(), kScatterBaseSpeed + r1 % kScatterSpeedSpread,
         angles::kHalfPi + static_cast<float>(r2 % kScatterDegrees) * angles::kDegree,
-        kScatterColour);
+        chipcolour::Magenta);
     owner->PlaySe(se::EnemyShot2);
     CountShot();
 }

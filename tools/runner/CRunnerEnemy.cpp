@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "enemy/bullets/BulletLook.h"
 #include "play/CShooting.h"
 
 namespace {
@@ -13,7 +14,6 @@ constexpr float kSwayRate = 1.5f;
 constexpr float kSwaySpeed = 60.0f;
 constexpr float kFireInterval = 1.2f;
 constexpr int kBulletSpeed = 150;
-constexpr int kBulletColour = 1;
 constexpr int kKillScore = 3000;
 
 struct Drop {
@@ -47,7 +47,7 @@ void CRunnerEnemy::Update(float frameDelta) {
         const int cy = CentreY();
         owner->CreateEnemyShot(cx, cy, kBulletSpeed,
                                owner->AngleToPlayer(static_cast<float>(cx), static_cast<float>(cy)),
-                               kBulletColour);
+                               bulletcolour::Blue);
     }
     Animate(frameDelta);
 }
