@@ -13,8 +13,9 @@ constexpr float kArrivalSquared = 64.0f;
 constexpr float kLongStep = 16.0f;
 constexpr int kGridCell = 20;
 constexpr int kWanderJitter = 20;
-constexpr int kFieldLeftMargin = 80;
-constexpr int kFieldRight = 378;
+// A wandering boss turns back before these.
+constexpr int kWanderLeft = 80;
+constexpr int kWanderRight = 378;
 }  // namespace
 
 bool CEnemy::StepToward(float tx, float ty, float frameDelta) {
@@ -66,9 +67,9 @@ void CEnemy::SetWanderTarget(int step, int ny, int y0) {
     const float px = static_cast<float>(playerCentre.x);
     const float centreX = x + static_cast<float>(frameWidth / 2);
     const float stepX = static_cast<float>(step);
-    const auto towardLeft = [&] { return x > stepX + kFieldLeftMargin ? x - stepX : x + stepX; };
+    const auto towardLeft = [&] { return x > stepX + kWanderLeft ? x - stepX : x + stepX; };
     const auto towardRight = [&] {
-        return x < static_cast<float>(kFieldRight - frameWidth) - stepX ? x + stepX : x - stepX;
+        return x < static_cast<float>(kWanderRight - frameWidth) - stepX ? x + stepX : x - stepX;
     };
     float tx = x;
     if (px < centreX) {

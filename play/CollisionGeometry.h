@@ -38,16 +38,18 @@ inline bool Overlap(const Box& a, const Box& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-constexpr int kFieldLeft = 70;
-constexpr int kFieldTop = 61;
-constexpr int kFieldRight = 378;
-constexpr int kFieldBottom = 420;
+// The play field as collision sees it.
+constexpr int kCollisionFieldLeft = 70;
+constexpr int kCollisionFieldTop = 61;
+constexpr int kCollisionFieldRight = 378;
+constexpr int kCollisionFieldBottom = 420;
 
 // The field widened by `marginX`, `marginY` to the left and top, and by `extraRight` to the right.
 inline bool InField(float x, float y, int marginX, int marginY, int extraRight = 0) {
-    return x >= static_cast<float>(kFieldLeft - marginX) &&
-           x <= static_cast<float>(kFieldRight + extraRight) &&
-           y >= static_cast<float>(kFieldTop - marginY) && y <= static_cast<float>(kFieldBottom);
+    return x >= static_cast<float>(kCollisionFieldLeft - marginX) &&
+           x <= static_cast<float>(kCollisionFieldRight + extraRight) &&
+           y >= static_cast<float>(kCollisionFieldTop - marginY) &&
+           y <= static_cast<float>(kCollisionFieldBottom);
 }
 
 }  // namespace collision

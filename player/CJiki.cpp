@@ -11,10 +11,11 @@
 
 namespace {
 constexpr float kDiagonalAngle = 0.785f;
-constexpr float kFieldLeft = 45.0f;
-constexpr float kFieldRight = 403.0f;
-constexpr float kFieldTop = 46.0f;
-constexpr float kFieldBottom = 435.0f;
+// Where the ship's cell may go.
+constexpr float kShipAreaLeft = 45.0f;
+constexpr float kShipAreaRight = 403.0f;
+constexpr float kShipAreaTop = 46.0f;
+constexpr float kShipAreaBottom = 435.0f;
 constexpr int kDrawDropY = 5;
 
 constexpr float kBlinkStepTime = 0.1f;
@@ -140,9 +141,9 @@ void CJiki::Move(float frameDelta, bool left, bool right, bool up, bool down, in
         return held ? step / static_cast<float>(speedDivisor) : 0.0f;
     };
     x = x - along(left) + along(right);
-    x = std::clamp(x, kFieldLeft, kFieldRight - static_cast<float>(width));
+    x = std::clamp(x, kShipAreaLeft, kShipAreaRight - static_cast<float>(width));
     y = y - along(up) + along(down);
-    y = std::clamp(y, kFieldTop, kFieldBottom - static_cast<float>(height));
+    y = std::clamp(y, kShipAreaTop, kShipAreaBottom - static_cast<float>(height));
 }
 
 void CJiki::Draw() {

@@ -16,7 +16,7 @@ constexpr int kFogFadeInRate = 100;
 constexpr int kThickFogAlpha = 150;
 constexpr int kThickFogFadeInRate = 120;
 // Weather appears over the middle of the field: this corner plus a random spread.
-constexpr int kFieldLeft = 224;
+constexpr int kWeatherLeft = 224;
 constexpr int kSpreadX = 160;
 constexpr int kSpreadY = 190;
 constexpr int kSnowTop = 180;
@@ -28,7 +28,7 @@ constexpr int kCloudClearDistanceSquared = 8101;
 
 // The shared draws of a flake or a leaf, in the order the pattern expects.
 CSnowEffect* NewFlake(CShooting& scene, int image, int top, int targetAlpha, float hold) {
-    const int px = scene.Random() % kSpreadX + kFieldLeft;
+    const int px = scene.Random() % kSpreadX + kWeatherLeft;
     const int py = scene.Random() % kSpreadY + top;
     auto* flake = new CSnowEffect(&scene, image, static_cast<float>(px), static_cast<float>(py),
                                   targetAlpha, hold);
@@ -50,7 +50,7 @@ void SpawnFogBank(CShooting& scene, int top, int targetAlpha, int fadeInRate) {
     const int px = scene.Random() % kSpreadX;
     const int py = scene.Random() % kSpreadY;
     const int image = scene.images.Get(kFogSheets + scene.StageRandom() % 4);
-    scene.backEffects.Append(new CFogEffect(&scene, image, static_cast<float>(px + kFieldLeft),
+    scene.backEffects.Append(new CFogEffect(&scene, image, static_cast<float>(px + kWeatherLeft),
                                             static_cast<float>(py + top), targetAlpha, fadeInRate));
 }
 }  // namespace
@@ -83,7 +83,7 @@ void CShooting::SpawnThickFog() {
 // A cloud never forms on top of the player.
 void CShooting::SpawnCloud(int k) {
     const ScreenPoint centre = GetPlayerCentre();
-    const int cx = Random() % kSpreadX + kFieldLeft;
+    const int cx = Random() % kSpreadX + kWeatherLeft;
     const int cy = Random() % kSpreadY + kCloudTop;
     const int dx = cx - centre.x;
     const int dy = cy - centre.y;
