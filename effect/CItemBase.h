@@ -1,6 +1,11 @@
 // A pick-up item: it rises a little, then falls, and may fly to the player on
 // its own. Its position is the top-left of its cell; the play scene's `items`
-// list deletes it once it is dead (left the screen or picked up).
+// list deletes it once it is dead (left the screen or picked up). The items
+// differ only in their row of the kind table, so these classes are this one
+// with a Kind:
+//   CPowUp (KindPowUp), CPowUp2 (KindPowUp2), CLifeRecover (KindLifeRecover),
+//   CFullPow (KindFullPow), CBombGageUp (KindBombGageUp), CScoreUp (KindScoreUp).
+// CScoreUpS moves differently and has its own class.
 #pragma once
 
 #include "enemy/HitRect.h"

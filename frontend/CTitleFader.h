@@ -1,5 +1,6 @@
 // A title element that fades in and out over ten timed steps: the title
 // character picture, each main-menu entry and (with its zoom) the ring.
+//   CTitleChr (CStart::titleChr), CTitleStr (CStart::menuItems), CTitleRing.
 #pragma once
 
 class CTitleFader {

@@ -1,6 +1,7 @@
 // A sheet of cells played through once, left to right and row by row: hit
 // sparks, explosions and the puffs of cancelled bullets. The kinds differ
-// only in the numbers of their row of the kind table.
+// only in the numbers of their row of the kind table:
+//   CHitEffect (HitSpark), CExplosionEffect (Explosion), CShotVanishEffect (ShotVanish).
 #pragma once
 
 #include "effect/CEffect.h"

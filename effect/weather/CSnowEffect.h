@@ -1,6 +1,7 @@
 // A snowflake or a leaf of the stage weather: it drifts down turning, fades
 // in to its target brightness, stays a moment and fades out. Snow and leaves
-// differ only in their numbers, set by their creation operations.
+// differ only in their numbers, set by their creation operations:
+//   CSnowEffect (SpawnSnow, SpawnSnowAlpha), CLeafEffect (SpawnLeaf).
 #pragma once
 
 #include "effect/CEffect.h"

@@ -1,6 +1,7 @@
 // Changes speed towards a limit: speeds up to a maximum, or (the slow-down
 // kind) brakes to a minimum. `speed` holds the change per second. The last
 // step may pass the limit.
+//   CEnemyAccelShot (Ramp::SpeedUp), CEnemySlowDownShot (Ramp::SlowDown).
 #pragma once
 
 #include "enemy/bullets/CEnemyBullet.h"

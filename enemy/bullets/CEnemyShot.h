@@ -1,6 +1,8 @@
 // The plain bullet: straight along its heading at its speed. The small and
 // middle bullets, the chips and the invisible moving hit object differ only
-// in their look.
+// in their look, so these classes are this one with a Look:
+//   CEnemyShot (Look::Small), CEnemyMiddleShot (Look::Middle),
+//   CEnemyChipShot (Look::Chip, Look::ChipB), CMoveHitObject (Look::MoveHitObject).
 #pragma once
 
 #include "enemy/bullets/CEnemyBullet.h"

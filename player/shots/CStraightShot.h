@@ -1,6 +1,9 @@
 // A player shot flying along `angle`. The kinds that only fly straight
 // differ in how they are drawn, so that is data (ShotLook); the kinds that
-// steer derive from this class.
+// steer derive from this class. The straight kinds are this class with a look:
+//   CFrontSqShot and CFrontWideShot (shotlook::kFront), CFrontSqShot2
+//   (shotlook::kFrontAdditive), CMiniLaserShot (shotlook::kMiniLaser),
+//   CNeedleShot (shotlook::kNeedle).
 #pragma once
 
 #include "enemy/CJikiShot.h"
