@@ -63,15 +63,6 @@ void CBoss::Animate(float frameDelta) {
     }
 }
 
-bool CBoss::Every(float& timer, float period, float frameDelta) {
-    timer += frameDelta;
-    if (timer < period) {
-        return false;
-    }
-    timer = 0.0f;
-    return true;
-}
-
 void CBoss::AddOption(int sheet, const CBossOption::Orbit& orbit) {
     options.push_back(std::make_unique<CBossOption>(owner, sheet, static_cast<float>(CentreX()),
                                                     static_cast<float>(CentreY()), orbit));

@@ -67,8 +67,6 @@ class CBoss : public CEnemy {
     }
     // For the cells no transition reaches.
     void NoPhase(float frameDelta) {}
-    // "Every `period` s" on `timer`: true (and the timer back to 0) once it has reached it.
-    static bool Every(float& timer, float period, float frameDelta);
 
     // A light of `orbit` created at the boss centre.
     void AddOption(int sheet, const CBossOption::Orbit& orbit);

@@ -95,7 +95,7 @@ void CEnemy::Damage(int n) {
 void CEnemy::OnKilled() {
     const int cx = CentreX();
     const int cy = CentreY();
-    const float aim = owner->AngleToPlayer(cx, cy);
+    const float aim = Aim();
     for (int i = 0; i < kPartingShots; ++i) {
         owner->CreateEnemyShot(cx, cy, kPartingSpeed - kPartingSpeedStep * i, aim,
                                bulletcolour::Magenta);

@@ -62,7 +62,24 @@ class CEnemy : public ListLinks<CEnemy> {
     // Three-cell animation, a step every 0.15 s.
     virtual void Animate(float frameDelta);
 
-    // ---- movement and pause of bosses and sub-bosses (enemy/EnemyMovement.cpp) ----
+    // ---- movement, aim, timers and volleys of every enemy (enemy/EnemyMovement.cpp) ----
+    // Along `angle` at the enemy's own speed, or at `pixelsPerSecond`.
+    void MoveAlong(float angle, float frameDelta);
+    void MoveAlong(float angle, float pixelsPerSecond, float frameDelta);
+    // Heading from the centre to the player, taken when a volley fires.
+    float Aim() const;
+    // Adds the frame to `timer`; once it reaches `period` restarts it and reports true.
+    static bool Every(float& timer, float period, float frameDelta);
+    // Speed of layer `i` of a layered volley: the game mode adds layers and speed.
+    int LayerSpeed(int k, int b, int s, int i) const { return k * patternRow + b - s * i; }
+    // One bullet per layer 0..patternRow; `fire` takes the layer's speed.
+    template <class Fire>
+    void Layers(int k, int b, int s, Fire&& fire) const {
+        for (int i = 0; i <= patternRow; ++i) {
+            fire(LayerSpeed(k, b, s, i));
+        }
+    }
+    // The bosses' and sub-bosses' steps toward a target, and their pause.
     // One step toward (targetX, targetY); true once closer than 8 px, with the pose still.
     bool MoveToTarget(float frameDelta);
     // One step toward (px, py), posed the way it goes; arrives as MoveToTarget.

@@ -1,5 +1,6 @@
-// The movement and pause vocabulary of the bosses and sub-bosses: steps
-// toward a target, the ways of choosing one, and the timed pause.
+// The movement vocabulary every enemy, sub-boss and boss shares: straight
+// moves, the aim, fire timers, and the bosses' steps toward a target, the
+// ways of choosing one, and the timed pause.
 #include <cmath>
 
 #include "enemy/CEnemy.h"
@@ -17,6 +18,28 @@ constexpr int kWanderJitter = 20;
 constexpr int kWanderLeft = 80;
 constexpr int kWanderRight = 378;
 }  // namespace
+
+void CEnemy::MoveAlong(float angle, float frameDelta) {
+    MoveAlong(angle, static_cast<float>(speed), frameDelta);
+}
+
+void CEnemy::MoveAlong(float angle, float pixelsPerSecond, float frameDelta) {
+    x += std::cos(angle) * pixelsPerSecond * frameDelta;
+    y += std::sin(angle) * pixelsPerSecond * frameDelta;
+}
+
+float CEnemy::Aim() const {
+    return owner->AngleToPlayer(static_cast<float>(CentreX()), static_cast<float>(CentreY()));
+}
+
+bool CEnemy::Every(float& timer, float period, float frameDelta) {
+    timer += frameDelta;
+    if (timer >= period) {
+        timer = 0.0f;
+        return true;
+    }
+    return false;
+}
 
 bool CEnemy::StepToward(float tx, float ty, float frameDelta) {
     const float dx = tx - x;

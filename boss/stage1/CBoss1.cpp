@@ -185,7 +185,7 @@ void CBoss1::FireAimedVolley() {
     const Tuning& tune = Tune(patternRow);
     const int cx = CentreX();
     const int cy = CentreY();
-    const float aim = owner->AngleToPlayer(static_cast<float>(cx), static_cast<float>(cy));
+    const float aim = Aim();
     for (int i = 0; i < tune.volleyLayers; ++i) {
         for (int m = -1; m <= 1; ++m) {
             owner->CreateEnemyShot(cx, cy, tune.aimedSpeed - tune.aimedLayerStep * i,
@@ -284,10 +284,8 @@ void CBoss1::SprayPhase(float frameDelta) {
     const Tuning& tune = Tune(patternRow);
     const int cx = CentreX();
     const int cy = CentreY();
-    const float fromX = static_cast<float>(cx);
-    const float fromY = static_cast<float>(cy);
     if (Every(timerA, tune.sprayPeriod, frameDelta)) {
-        const float aim = owner->AngleToPlayer(fromX, fromY);
+        const float aim = Aim();
         const int r1 = owner->Random();
         const int r2 = owner->Random();
         owner->CreateMiddleShot(cx, cy, kSprayBaseSpeed + r2 % kSpraySpeedSpread,
@@ -298,7 +296,6 @@ void CBoss1::SprayPhase(float frameDelta) {
     // Its first period may be short: nothing used timerB before, so it kept its random start.
     if (Every(timerB, tune.aimedShotPeriod, frameDelta)) {
         const int shotSpeed = kSprayBaseSpeed + owner->Random() % kSpraySpeedSpread;
-        owner->CreateMiddleShot(cx, cy, shotSpeed, owner->AngleToPlayer(fromX, fromY),
-                                bulletcolour::White);
+        owner->CreateMiddleShot(cx, cy, shotSpeed, Aim(), bulletcolour::White);
     }
 }

@@ -1,9 +1,6 @@
 #include "enemy/kinds/CEnemyKind.h"
 
-#include <cmath>
-
 #include "platform/Platform.h"
-#include "play/CShooting.h"
 
 namespace {
 constexpr int kAnimationCells = 3;
@@ -13,28 +10,6 @@ constexpr int kEightCellLastRow = 1;
 constexpr int kSpinPivot = 15;
 constexpr int kCellOffset = 9;
 }  // namespace
-
-void CEnemyKind::MoveAlong(float angle, float frameDelta) {
-    MoveAlong(angle, static_cast<float>(speed), frameDelta);
-}
-
-void CEnemyKind::MoveAlong(float angle, float pixelsPerSecond, float frameDelta) {
-    x += std::cos(angle) * pixelsPerSecond * frameDelta;
-    y += std::sin(angle) * pixelsPerSecond * frameDelta;
-}
-
-float CEnemyKind::Aim() const {
-    return owner->AngleToPlayer(static_cast<float>(CentreX()), static_cast<float>(CentreY()));
-}
-
-bool CEnemyKind::Every(float& timer, float period, float frameDelta) {
-    timer += frameDelta;
-    if (timer >= period) {
-        timer = 0.0f;
-        return true;
-    }
-    return false;
-}
 
 float CEnemyKind::Turned(float angle, float rate, float frameDelta) {
     return angles::WrapTurnOnce(angle + rate * frameDelta);

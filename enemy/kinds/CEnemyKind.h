@@ -1,6 +1,6 @@
 // Base of the ordinary stage enemies: each kind is a short movement and fire
-// script, written with the small vocabulary below so that no kind carries its
-// own copy of a move, an aim, a timer or a volley.
+// script, written with CEnemy's moves, aim, timers and volleys and the small
+// vocabulary below, so that no kind carries its own copy of one.
 #pragma once
 
 #include "enemy/CEnemy.h"
@@ -11,22 +11,6 @@ class CEnemyKind : public CEnemy {
     using CEnemy::CEnemy;
 
   protected:
-    // Along `angle` at the enemy's own speed, or at `pixelsPerSecond`.
-    void MoveAlong(float angle, float frameDelta);
-    void MoveAlong(float angle, float pixelsPerSecond, float frameDelta);
-    // Heading from the centre to the player, taken when a volley fires.
-    float Aim() const;
-    // Adds the frame to `timer`; once it reaches `period` restarts it and reports true.
-    static bool Every(float& timer, float period, float frameDelta);
-    // Speed of layer `i` of a layered volley: the game mode adds layers and speed.
-    int LayerSpeed(int k, int b, int s, int i) const { return k * patternRow + b - s * i; }
-    // One bullet per layer 0..patternRow; `fire` takes the layer's speed.
-    template <class Fire>
-    void Layers(int k, int b, int s, Fire&& fire) const {
-        for (int i = 0; i <= patternRow; ++i) {
-            fire(LayerSpeed(k, b, s, i));
-        }
-    }
     // `angle` turned by `rate` per second, one turn taken off past a full turn.
     static float Turned(float angle, float rate, float frameDelta);
     // The three-cell animation with a step every `period` seconds.
