@@ -7,10 +7,11 @@
 #include "enemy/HitRect.h"
 #include "platform/Platform.h"
 #include "play/ObjectList.h"
+#include "play/ObjectRef.h"
 
 class CShooting;
 
-class CEffect : public ListLinks<CEffect> {
+class CEffect : public ListLinks<CEffect>, public Referable<CEffect> {
   public:
     // Effects never collide; the box is only kept. Every creator but the cut-in uses this one.
     static constexpr HitRect kDefaultHitRect{3, 3, 21, 21};

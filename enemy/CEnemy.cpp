@@ -24,23 +24,6 @@ float RandomFireTimer() {
 }
 }  // namespace
 
-EnemyRef::EnemyRef(CEnemy* enemy) {
-    if (enemy == nullptr) {
-        return;
-    }
-    if (!enemy->refCell) {
-        enemy->refCell = std::make_shared<CEnemy*>(enemy);
-    }
-    cell = enemy->refCell;
-}
-
-CEnemy* EnemyRef::Get() const {
-    if (!cell || *cell == nullptr || (*cell)->Gone()) {
-        return nullptr;
-    }
-    return *cell;
-}
-
 CEnemy::CEnemy(CShooting* sceneOwner, int sheet, int cellWidth, int cellHeight, int left, int top,
                HitRect body, int shotMargin, int drop, int row)
     : owner(sceneOwner),
@@ -59,12 +42,6 @@ CEnemy::CEnemy(CShooting* sceneOwner, int sheet, int cellWidth, int cellHeight, 
       targetX(left),
       targetY(top) {
     shotRect.Inflate(shotMargin);
-}
-
-CEnemy::~CEnemy() {
-    if (refCell) {
-        *refCell = nullptr;
-    }
 }
 
 void CEnemy::Draw() {

@@ -2,35 +2,18 @@
 // their escorts. (x, y) is the top-left of the sprite cell.
 //
 // An enemy can vanish at any moment (killed, flown off, cleared by a boss),
-// so an object that wants to remember one keeps an EnemyRef, never a bare
+// so an object that wants to remember one keeps a Ref(), never a bare
 // CEnemy*: the reference reads null from the moment the enemy leaves its
 // list or the boss slot, and stays safe to read after it is deleted.
 #pragma once
 
-#include <memory>
-
 #include "enemy/HitRect.h"
 #include "play/ObjectList.h"
+#include "play/ObjectRef.h"
 
 class CShooting;
-class CEnemy;
 
-// A weak reference to an enemy.
-class EnemyRef {
-  public:
-    EnemyRef() = default;
-    explicit EnemyRef(CEnemy* enemy);
-
-    // The enemy while it is alive and still in play, else null.
-    CEnemy* Get() const;
-    explicit operator bool() const { return Get() != nullptr; }
-    void Reset() { cell.reset(); }
-
-  private:
-    std::shared_ptr<CEnemy*> cell;
-};
-
-class CEnemy : public ListLinks<CEnemy> {
+class CEnemy : public ListLinks<CEnemy>, public Referable<CEnemy> {
   public:
     // Ordinary kinds pass a shot margin of 5, bosses 15.
     static constexpr int kEnemyShotMargin = 5;
@@ -40,7 +23,7 @@ class CEnemy : public ListLinks<CEnemy> {
 
     CEnemy(CShooting* owner, int image, int frameWidth, int frameHeight, int x, int y,
            HitRect bodyRect, int shotMargin, int dropKind, int patternRow);
-    virtual ~CEnemy();
+    virtual ~CEnemy() = default;
     CEnemy(const CEnemy&) = delete;
     CEnemy& operator=(const CEnemy&) = delete;
 
@@ -100,9 +83,7 @@ class CEnemy : public ListLinks<CEnemy> {
     // Restarts the short flash of an enemy that survived a hit.
     void StartHitFlash();
     void TickHitFlash(float frameDelta) { flashTimer -= frameDelta; }
-    // Still in memory, but no longer in play: removed from its list during a walk.
-    bool Gone() const { return removalPending; }
-    EnemyRef Ref() { return EnemyRef(this); }
+    ObjectRef<CEnemy> Ref() { return ObjectRef<CEnemy>(this); }
 
     CShooting* owner;
     int image;
@@ -150,7 +131,4 @@ class CEnemy : public ListLinks<CEnemy> {
   private:
     // The step shared by MoveToTarget and MoveToPoint; true on arrival.
     bool StepToward(float tx, float ty, float frameDelta);
-
-    friend class EnemyRef;
-    std::shared_ptr<CEnemy*> refCell;
 };

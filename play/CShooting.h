@@ -292,7 +292,7 @@ public:
     void SpawnTextLabel(int x, int y, int row);
     void SpawnAfterImage(int x, int y, int column, int row);
     // The third boss's platform; the list owns it, the boss only looks at it.
-    CEffect* SpawnBasePlatform(int x, int y);
+    ObjectRef<CEffect> SpawnBasePlatform(int x, int y);
     void SpawnBaseLight(int x, int y, int speed, int direction);
     void SpawnHitSpark(int x, int y, int style);
     void SpawnGrazeSpark(int x, int y, int colour);

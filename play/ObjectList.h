@@ -4,7 +4,8 @@
 // while a walk is running it is only marked and the deletion waits until the
 // outermost walk ends: an update may kill its neighbours or clear the whole
 // list without pulling the ground from under the walk. Objects appended
-// during a walk are visited by it.
+// during a walk are visited by it. An object that remembers another keeps an
+// ObjectRef (play/ObjectRef.h) to it, never a bare pointer.
 #pragma once
 
 #include <cassert>

@@ -12,6 +12,7 @@
 #include "effect/boss/CWingEffect.h"
 #include "play/Angles.h"
 #include "play/CShooting.h"
+#include "play/ObjectRef.h"
 
 namespace {
 constexpr int kPlatformSheet = 39;
@@ -66,11 +67,11 @@ void CShooting::SpawnAfterImage(int x, int y, int column, int row) {
                                         static_cast<float>(y), column, row));
 }
 
-CEffect* CShooting::SpawnBasePlatform(int x, int y) {
+ObjectRef<CEffect> CShooting::SpawnBasePlatform(int x, int y) {
     auto* platform = new CBaseEffect(this, images.Get(kPlatformSheet), static_cast<float>(x),
                                      static_cast<float>(y));
     backEffects.Append(platform);
-    return platform;
+    return ObjectRef<CEffect>(platform);
 }
 
 void CShooting::SpawnBaseLight(int x, int y, int speed, int direction) {

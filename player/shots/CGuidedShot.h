@@ -13,5 +13,5 @@ class CGuidedShot : public CStraightShot {
     void Move(float frameDelta) override;
     bool CheckOut() override;
 
-    EnemyRef target;
+    ObjectRef<CEnemy> target;
 };

@@ -121,14 +121,17 @@ TEST_F(BossFramework, TheDestroyedSequenceRemovesTheBossAtTwoSecondsAndClearsThe
     EXPECT_TRUE(Play().enemies.Empty()) << "a hit's kill takes every enemy with it";
 
     CEnemy* boss = Play().boss;
+    const ObjectRef<CEnemy> ref = boss->Ref();
     const float x = boss->x;
     const int phase = Boss()->phase;
     Frames(kBossGoneFrames - 1);
     ASSERT_EQ(Play().boss, boss) << "drawn, not updated, until tick 20";
+    EXPECT_EQ(ref.Get(), boss) << "a falling boss is still in the slot";
     EXPECT_EQ(boss->x, x);
     EXPECT_EQ(Boss()->phase, phase);
     Frames(1);
     EXPECT_EQ(Play().boss, nullptr);
+    EXPECT_FALSE(ref);
     EXPECT_TRUE(Play().enemyShots.Empty());
     EXPECT_TRUE(Play().bossExploding);
     // A cue now (a passage after the fight) finds no boss and leaves it so.

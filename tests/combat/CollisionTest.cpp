@@ -109,8 +109,8 @@ TEST_F(CollisionTest, AKillDuringTheShotWalkLeavesEveryListWhole) {
     // Two overlapping enemies: every shot hits both, so the first dies under the first shot.
     StillEnemy* first = AddEnemy(200, 100, 1);
     StillEnemy* second = AddEnemy(204, 100, 4);
-    const EnemyRef firstRef = first->Ref();
-    const EnemyRef secondRef = second->Ref();
+    const ObjectRef<CEnemy> firstRef = first->Ref();
+    const ObjectRef<CEnemy> secondRef = second->Ref();
     first->dropKind = 2;
     first->dropCount = 4;
     for (int i = 0; i < 3; ++i) {

@@ -1,10 +1,11 @@
-// Effects end when their own timers run out, and the fixed-step ones keep
-// their frame counts whatever the frame time.
+// Effects end when their own timers run out (the boss platform only with its
+// list), and the fixed-step ones keep their frame counts whatever the frame time.
 #include <string>
 
 #include "effect/PlaySceneFixture.h"
 #include "effect/titles/CStageMscTitleEffect.h"
 #include "effect/weather/CCloudEffect.h"
+#include "play/ObjectRef.h"
 #include "player/CJiki.h"
 
 namespace {
@@ -162,6 +163,18 @@ TEST_F(EffectPlay, ABossSignalSendsTheCloudsAwayAndAClearRemovesThem) {
     Play().SpawnCloud(2);
     Play().ClearFrontEffects();
     EXPECT_TRUE(Play().frontEffects.Empty());
+}
+
+TEST_F(EffectPlay, TheBossPlatformSlidesToItsPlaceAndStaysUntilTheListsAreEmptied) {
+    const ObjectRef<CEffect> platform = Play().SpawnBasePlatform(56, -116);
+    ASSERT_EQ(platform.Get(), Play().backEffects.Tail());
+    // 50 px a second from -116 to the resting top of 51: a little over 200 frames.
+    Step(240);
+    ASSERT_TRUE(platform);
+    EXPECT_GE(platform.Get()->y, 51.0f);
+    EXPECT_LT(platform.Get()->y, 52.0f);
+    ClearLists();
+    EXPECT_FALSE(platform);
 }
 
 TEST_F(PlaySceneFixture, PlayStartShowsTheStageAndMusicTitlesAndTheBossTrackItsOwn) {

@@ -28,7 +28,7 @@ TEST_F(EnemyBaseTest, AnEnemyLeavesAtTheEdgesOfItsRemovalBox) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "at " << c.x << ", " << c.y);
         Play().enemies.Clear();
-        const EnemyRef ref = AddEnemy(c.x, c.y, 10)->Ref();
+        const ObjectRef<CEnemy> ref = AddEnemy(c.x, c.y, 10)->Ref();
         Frames(1);
         EXPECT_EQ(!ref, c.gone);
         EXPECT_EQ(Play().enemies.Count(), c.gone ? 0 : 1);
@@ -69,31 +69,43 @@ TEST_F(EnemyBaseTest, AReferenceReadsNullOnceTheEnemyIsGoneByAnyRoad) {
     Enter();
     // Killed by a shot (removed during a walk, deleted after it).
     StillEnemy* shotDown = AddEnemy(200, 100, 1);
-    EnemyRef byShot = shotDown->Ref();
+    ObjectRef<CEnemy> byShot = shotDown->Ref();
     AddShot(216, 116, 5);
     // Cleared by a boss or an event.
-    EnemyRef cleared = AddEnemy(100, 200, 10)->Ref();
+    ObjectRef<CEnemy> cleared = AddEnemy(100, 200, 10)->Ref();
     Frames(1);
     EXPECT_FALSE(byShot);
     EXPECT_TRUE(cleared);
     Play().KillAllEnemies();
     EXPECT_FALSE(cleared);
-    // The boss slot.
-    Play().boss = new StillEnemy(&Play(), 150, 100, 10, 64);
-    EnemyRef boss = Play().boss->Ref();
-    EXPECT_EQ(boss.Get(), Play().boss);
-    Play().DeleteBoss();
-    EXPECT_FALSE(boss);
     // A copy made before the end reads null as well, and an empty one is harmless.
-    const EnemyRef copy = byShot;
+    const ObjectRef<CEnemy> copy = byShot;
     EXPECT_EQ(copy.Get(), nullptr);
-    EXPECT_EQ(EnemyRef().Get(), nullptr);
+    EXPECT_EQ(ObjectRef<CEnemy>().Get(), nullptr);
+}
+
+TEST_F(EnemyBaseTest, AReferenceFollowsABossIntoTheSlotAndReadsNullOnceItLeavesIt) {
+    Enter();
+    // Taken before the boss is placed: in no list, but in play.
+    auto* first = new StillEnemy(&Play(), 150, 100, 10, 64);
+    const ObjectRef<CEnemy> firstRef = first->Ref();
+    Play().PlaceBoss(first);
+    Frames(1);
+    EXPECT_EQ(firstRef.Get(), first);
+    // A new boss replaces it.
+    auto* second = new StillEnemy(&Play(), 150, 100, 10, 64);
+    Play().PlaceBoss(second);
+    const ObjectRef<CEnemy> secondRef = second->Ref();
+    EXPECT_FALSE(firstRef);
+    EXPECT_EQ(secondRef.Get(), second);
+    Play().DeleteBoss();
+    EXPECT_FALSE(secondRef);
 }
 
 TEST_F(EnemyBaseTest, AReferenceReadsNullWhileItsEnemyAwaitsDeletionInAWalk) {
     Enter();
     StillEnemy* enemy = AddEnemy(100, 100, 1);
-    const EnemyRef ref = enemy->Ref();
+    const ObjectRef<CEnemy> ref = enemy->Ref();
     bool nullInsideWalk = false;
     Play().enemies.ForEach([&](CEnemy* each) {
         Play().enemies.Remove(each);

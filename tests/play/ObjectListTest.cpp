@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "play/ObjectRef.h"
+
 namespace {
-struct Probe : ListLinks<Probe> {
+struct Probe : ListLinks<Probe>, Referable<Probe> {
     Probe(int idValue, std::vector<int>* deletedLog) : id(idValue), deleted(deletedLog) {}
     ~Probe() { deleted->push_back(id); }
     int id;
@@ -37,6 +40,9 @@ struct ListFixture : ::testing::Test {
         EXPECT_EQ(forward, expected);
         EXPECT_EQ(backward, expected);
         EXPECT_EQ(list.Count(), static_cast<int>(expected.size()));
+    }
+    bool Deleted(int id) const {
+        return std::find(deleted.begin(), deleted.end(), id) != deleted.end();
     }
 };
 }  // namespace
@@ -95,4 +101,87 @@ TEST_F(ListFixture, RemovalOutsideAWalkDeletesAtOnceAndTwiceIsHarmlessInside) {
         list.Remove(probes[2]);
     });
     ExpectConsistent({0});
+}
+
+TEST_F(ListFixture, AReferenceReadsItsObjectUntilTheListLetsItGoByAnyRoad) {
+    Fill(3);
+    const ObjectRef<Probe> removedRef(probes[0]);
+    const ObjectRef<Probe> inWalkRef(probes[1]);
+    const ObjectRef<Probe> neighbourRef(probes[2]);
+    EXPECT_EQ(removedRef.Get(), probes[0]);
+
+    list.Remove(probes[0]);
+    EXPECT_TRUE(Deleted(0));
+    EXPECT_EQ(removedRef.Get(), nullptr);
+
+    // Removed during a walk: still in memory until the walk ends, but already out of play.
+    bool nullWhileDeferred = false;
+    list.ForEach([&](Probe* probe) {
+        if (probe->id == 1) {
+            list.Remove(probe);
+        } else if (probe->id == 2) {
+            nullWhileDeferred = !inWalkRef && !Deleted(1);
+        }
+    });
+    EXPECT_TRUE(nullWhileDeferred);
+    EXPECT_TRUE(Deleted(1));
+    EXPECT_FALSE(inWalkRef);
+    EXPECT_EQ(neighbourRef.Get(), probes[2]) << "a neighbour's removal reached its reference";
+
+    list.Clear();
+    EXPECT_FALSE(neighbourRef);
+}
+
+TEST_F(ListFixture, AWalkThatClearsItsListNullsEveryReferenceAtOnce) {
+    Fill(3);
+    const std::vector<ObjectRef<Probe>> refs(probes.begin(), probes.end());
+    std::vector<bool> liveAfterClear;
+    list.ForEach([&](Probe* probe) {
+        if (probe->id != 0) {
+            return;
+        }
+        list.Clear();
+        for (const ObjectRef<Probe>& ref : refs) {
+            liveAfterClear.push_back(static_cast<bool>(ref));
+        }
+    });
+    EXPECT_EQ(liveAfterClear, (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(deleted.size(), 3u);
+}
+
+TEST_F(ListFixture, ReferencesToOneObjectShareItsFateButNotEachOthersReset) {
+    Fill(1);
+    Probe* probe = probes[0];
+    ObjectRef<Probe> first(probe);
+    ObjectRef<Probe> second(probe);
+    const ObjectRef<Probe> copy = first;
+    first.Reset();
+    EXPECT_FALSE(first);
+    EXPECT_EQ(second.Get(), probe);
+    EXPECT_EQ(copy.Get(), probe);
+    // Taken after every earlier one is dropped.
+    second.Reset();
+    const ObjectRef<Probe> later(probe);
+    EXPECT_EQ(later.Get(), probe);
+    list.Remove(probe);
+    EXPECT_FALSE(copy);
+    EXPECT_FALSE(later);
+    EXPECT_FALSE(ObjectRef<Probe>());
+    EXPECT_FALSE(ObjectRef<Probe>(nullptr));
+}
+
+TEST(ObjectRefLifetime, AReferenceOutlivesItsObjectAndItsList) {
+    std::vector<int> deleted;
+    ObjectRef<Probe> ref;
+    {
+        ObjectList<Probe> list;
+        auto* probe = new Probe(7, &deleted);
+        list.Append(probe);
+        ref = ObjectRef<Probe>(probe);
+        EXPECT_EQ(ref.Get(), probe);
+    }
+    EXPECT_EQ(deleted, std::vector<int>{7});
+    EXPECT_EQ(ref.Get(), nullptr);
+    const ObjectRef<Probe> copyOfDead = ref;
+    EXPECT_EQ(copyOfDead.Get(), nullptr);
 }

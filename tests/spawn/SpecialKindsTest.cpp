@@ -146,7 +146,7 @@ TEST_F(SpecialKindsTest, LettersSinkAPixelAFrameAndLeaveBelow510) {
     Enter();
     const std::vector<CEnemy*> made = Spawn(120, 100, 500);
     ASSERT_FALSE(made.empty());
-    const EnemyRef first = made.front()->Ref();
+    const ObjectRef<CEnemy> first = made.front()->Ref();
     // Long frames make no difference: a pixel a frame.
     Frames(10, 100.0);
     ASSERT_TRUE(first);

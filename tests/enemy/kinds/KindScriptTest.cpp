@@ -115,7 +115,7 @@ TEST_F(KindScriptTest, LayeredVolleysAddALayerAndSpeedPerGameMode) {
         Play().gameMode = c.mode;
         auto* diver = SpawnOne<CEnemy7>(12, 150, 301);
         ASSERT_NE(diver, nullptr);
-        const EnemyRef ref = diver->Ref();
+        const ObjectRef<CEnemy> ref = diver->Ref();
         Tick(1);
         ASSERT_EQ(diver->phase, CEnemy7::Standing);
         // Standing more than 0.3 s: the tenth frame.
@@ -164,7 +164,7 @@ TEST_F(KindScriptTest, AFaderCannotBeHitUntilShownThenFiresOnceAndFadesAway) {
     Enter(CShooting::ModeExtra1);
     auto* fader = SpawnOne<CEnemy3>(6, 150, 0);
     ASSERT_NE(fader, nullptr);
-    const EnemyRef ref = fader->Ref();
+    const ObjectRef<CEnemy> ref = fader->Ref();
     fader->y = 150.0f;
     AddShot(fader->CentreX(), fader->CentreY(), 10);
     Tick(3);
@@ -218,7 +218,7 @@ TEST_F(KindScriptTest, AStalkerMakesThreeDashesBeforeItsFirstFastOneThenTwo) {
     Enter();
     auto* stalker = SpawnOne<CEnemy11>(28, 150, 100);
     ASSERT_NE(stalker, nullptr);
-    const EnemyRef ref = stalker->Ref();
+    const ObjectRef<CEnemy> ref = stalker->Ref();
     std::vector<int> dashes;
     int last = stalker->phase;
     for (int frame = 0; frame < 600 && dashes.size() < 7; ++frame) {
@@ -304,7 +304,7 @@ TEST_F(KindScriptTest, ASweepingStarCrossesToTheFarEdgeBeforeDropping) {
     Enter();
     auto* star = SpawnOne<CEnemy16>(67, 30, 100);
     ASSERT_NE(star, nullptr);
-    const EnemyRef ref = star->Ref();
+    const ObjectRef<CEnemy> ref = star->Ref();
     // 6.8 px a frame whatever the frame time, rightward from left of 45.
     Frames(1, 100.0);
     EXPECT_FLOAT_EQ(star->x, 36.8f);
