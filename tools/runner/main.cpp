@@ -1,8 +1,12 @@
 // The headless runner: plays the game with no window from an input script
 // and reports the play state at the end. A developer tool, not the game.
 //
-//   zentari_runner <game folder> <input script> [summary file]
+//   zentari_runner [--no-draw] <game folder> <input script> [summary file]
+//
+// --no-draw: the kit draws and presents nothing (the script's png lines are
+// skipped); the game runs every frame's update as it would with pictures.
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -28,8 +32,15 @@ bool ReadText(const char* path, std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const char* program = argv[0];
+    const bool draw = !(argc > 1 && std::strcmp(argv[1], "--no-draw") == 0);
+    if (!draw) {
+        --argc;
+        ++argv;
+    }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s <game folder> <input script> [summary file]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--no-draw] <game folder> <input script> [summary file]\n",
+                     program);
         return 2;
     }
     std::string text;
@@ -43,7 +54,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s:%s\n", argv[2], error.c_str());
         return 2;
     }
-    HeadlessSession session(argv[1]);
+    headless::Options options;
+    options.renderPixels = draw;
+    HeadlessSession session(argv[1], options);
     for (MessageBoxAnswer answer : script.answers) {
         headless::QueueMessageBoxAnswer(answer);
     }
@@ -80,7 +93,7 @@ int main(int argc, char** argv) {
             break;
         }
         for (const RunnerScript::Snapshot& snapshot : script.snapshots) {
-            if (snapshot.frame != frame) {
+            if (!draw || snapshot.frame != frame) {
                 continue;
             }
             if (!headless::SavePresentedFramePng(snapshot.path.c_str())) {
