@@ -14,9 +14,9 @@
 #include "play/CShooting.h"
 #include "tools/runner/CRunnerEnemy.h"
 #include "tools/runner/HeadlessSession.h"
+#include "tools/runner/RunReport.h"
 #include "tools/runner/RunnerScript.h"
 #include "tools/runner/StageProbe.h"
-#include "tools/runner/Summary.h"
 
 namespace {
 bool ReadText(const char* path, std::string& text) {
@@ -60,7 +60,10 @@ int main(int argc, char** argv) {
     for (MessageBoxAnswer answer : script.answers) {
         headless::QueueMessageBoxAnswer(answer);
     }
+    StageProbe probe;
+    RunReport report(session, probe, script.deltaMs / 1000.0, argc > 3 ? argv[3] : "");
     if (!session.Boot()) {
+        report.TellMessageBoxes();
         std::fprintf(stderr, "the game did not start in %s\n", argv[1]);
         return 1;
     }
@@ -68,7 +71,6 @@ int main(int argc, char** argv) {
         session.Game().RequestStartGame(script.start->mode, script.start->ship);
         session.Play().stage = script.start->stage;
     }
-    StageProbe probe;
     for (int frame = 0; frame < script.frames; ++frame) {
         if (script.invincible) {
             StageProbe::HoldInvincible(session.Play());
@@ -85,7 +87,9 @@ int main(int argc, char** argv) {
                 session.Play().StartSpellCard(spell.card, spell.bonus);
             }
         }
-        if (!session.Step(script.InputFor(frame))) {
+        const bool running = session.Step(script.InputFor(frame));
+        report.TellMessageBoxes();
+        if (!running) {
             break;
         }
         probe.AfterFrame(session.Play(), frame);
@@ -105,12 +109,7 @@ int main(int argc, char** argv) {
             }
         }
     }
-    const std::string summary = DescribeGameState(session.Game(), session.FramesRun()) +
-                                probe.Describe(script.deltaMs / 1000.0);
+    report.Finish();
     session.Shutdown();
-    std::fputs(summary.c_str(), stdout);
-    if (argc > 3) {
-        std::ofstream(argv[3]) << summary;
-    }
     return 0;
 }
