@@ -5,9 +5,9 @@
 // Built only with ZENTARI_FUZZ (clang).
 //
 // The target works inside its own scratch game folder, so give it absolute paths:
-//   UBSAN_OPTIONS=halt_on_error=1 DialogueFuzz -dict=$PWD/tests/fuzz/dialogue.dict \
+//   UBSAN_OPTIONS=halt_on_error=1 DialogueFuzz -dict=$PWD/tests/fuzz/DialogueFuzz.dict \
 //       -artifact_prefix=$PWD/ -max_total_time=600 -max_len=4096 $PWD/corpus \
-//       $PWD/tests/fixtures/dialogue
+//       $PWD/tests/fuzz/corpus/DialogueFuzz
 #include <cstdint>
 #include <cstdlib>
 #include <memory>

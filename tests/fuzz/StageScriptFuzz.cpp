@@ -4,8 +4,9 @@
 // beside it. Built only with ZENTARI_FUZZ (clang).
 //
 // The target works inside its own scratch game folder, so give it absolute paths:
-//   UBSAN_OPTIONS=halt_on_error=1 StageScriptFuzz -dict=$PWD/tests/fuzz/stage.dict \
-//       -artifact_prefix=$PWD/ -max_total_time=600 -max_len=4096 $PWD/corpus
+//   UBSAN_OPTIONS=halt_on_error=1 StageScriptFuzz -dict=$PWD/tests/fuzz/StageScriptFuzz.dict \
+//       -artifact_prefix=$PWD/ -max_total_time=600 -max_len=4096 $PWD/corpus \
+//       $PWD/tests/fuzz/corpus/StageScriptFuzz
 #include <cstddef>
 #include <cstdint>
 #include <string>
