@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -18,13 +17,7 @@ RunReport* reportAtExit = nullptr;
 
 RunReport::RunReport(HeadlessSession& runSession, const StageProbe& runProbe, double seconds,
                      std::string path)
-    : session(runSession), probe(runProbe), frameSeconds(seconds) {
-    // The session works inside the game folder; the path is meant from where the runner started.
-    if (!path.empty()) {
-        std::error_code error;
-        const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-        summaryPath = error ? path : absolute.string();
-    }
+    : session(runSession), probe(runProbe), frameSeconds(seconds), summaryPath(std::move(path)) {
     static const bool registered = std::atexit(&RunReport::FinishAtFatalExit) == 0;
     if (registered) {
         reportAtExit = this;

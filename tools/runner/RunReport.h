@@ -11,7 +11,8 @@ class StageProbe;
 
 class RunReport {
   public:
-    // `summaryPath` may be empty: the summary then only goes to stdout.
+    // `summaryPath` may be empty: the summary then only goes to stdout. The session works
+    // inside the game folder, so give a path that does not depend on the working folder.
     RunReport(HeadlessSession& session, const StageProbe& probe, double frameSeconds,
               std::string summaryPath);
     ~RunReport();

@@ -7,6 +7,7 @@
 // skipped); the game runs every frame's update as it would with pictures.
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -28,6 +29,14 @@ bool ReadText(const char* path, std::string& text) {
     contents << file.rdbuf();
     text = contents.str();
     return true;
+}
+
+// The session works inside the game folder; the paths the runner is given are meant from
+// the folder it started in.
+std::string FromStartFolder(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.string();
 }
 }  // namespace
 
@@ -54,6 +63,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s:%s\n", argv[2], error.c_str());
         return 2;
     }
+    for (RunnerScript::Snapshot& snapshot : script.snapshots) {
+        snapshot.path = FromStartFolder(snapshot.path);
+    }
     headless::Options options;
     options.renderPixels = draw;
     HeadlessSession session(argv[1], options);
@@ -61,7 +73,8 @@ int main(int argc, char** argv) {
         headless::QueueMessageBoxAnswer(answer);
     }
     StageProbe probe;
-    RunReport report(session, probe, script.deltaMs / 1000.0, argc > 3 ? argv[3] : "");
+    RunReport report(session, probe, script.deltaMs / 1000.0,
+                     argc > 3 ? FromStartFolder(argv[3]) : "");
     if (!session.Boot()) {
         report.TellMessageBoxes();
         std::fprintf(stderr, "the game did not start in %s\n", argv[1]);
