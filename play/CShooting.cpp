@@ -4,6 +4,7 @@
 
 #include "app/CDxApp.h"
 #include "app/CGame.h"
+#include "boss/spell/SpellBarState.h"
 #include "play/stage/CShotText.h"
 #include "player/CJiki.h"
 #include "player/bomb/CSpreadBomb.h"
@@ -19,7 +20,8 @@ constexpr int kStageTrackRow = 0;
 constexpr int kExtraModePower = 32;
 }  // namespace
 
-CShooting::CShooting() : stageScript(std::make_unique<CShotText>()) {
+CShooting::CShooting()
+    : stageScript(std::make_unique<CShotText>()), spellBar(std::make_unique<SpellBarState>()) {
     seHandles.fill(-1);
 }
 
@@ -72,8 +74,8 @@ void CShooting::StartGame() {
     misses = 0;
     bombsUsed = 0;
     bombs = startBombs;
-    spellsMet = 0;
-    spellCaptures = 0;
+    spellBar->cardsMet = 0;
+    spellBar->cardsCaptured = 0;
     quitFromPause = false;
 }
 
@@ -151,8 +153,8 @@ void CShooting::EndPlay() {
         SaveSpellRecords();
     }
     quitFromPause = false;
-    spellsMet = 0;
-    spellCaptures = 0;
+    spellBar->cardsMet = 0;
+    spellBar->cardsCaptured = 0;
     misses = 0;
     bombsUsed = 0;
     stage = 1;

@@ -3,7 +3,10 @@
 // configuration and the records, which the other scenes read through it.
 //
 // Its operations are defined beside the subsystems they belong to: lifecycle
-// and frame in play/, images and sound in services/, and so on.
+// and frame in play/, images and sound in services/, and so on. A subsystem's
+// own state is a struct declared in that subsystem and held here through a
+// pointer, so that changing it rebuilds that subsystem and not every user of
+// the scene.
 #pragma once
 
 #include <array>
@@ -28,6 +31,7 @@ class CGame;
 class CShotText;
 class CJiki;
 class CSpreadBomb;
+struct SpellBarState;
 class CText;
 
 class CShooting : public CAction {
@@ -169,16 +173,7 @@ public:
     void DrawSpellBar();
     // The cards' records in card order.
     ObjectList<CSpellData> spellData;
-    int spellActive = 0;
-    CSpellData* currentSpell = nullptr;
-    // The running card can still be captured for `spellBonus`.
-    int spellCapturable = 0;
-    int spellBonus = 0;
-    float bonusTimer = 0.0f;
-    int barStep = 0;
-    float barTimer = 0.0f;
-    int spellsMet = 0;
-    int spellCaptures = 0;
+    std::unique_ptr<SpellBarState> spellBar;
 
     // ---- spell-card files (save/) ----
     // The card texts; without the file a box says so and no card has a record.

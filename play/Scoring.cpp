@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "boss/spell/SpellBarState.h"
 #include "play/CShooting.h"
 #include "player/CJiki.h"
 
@@ -87,6 +88,6 @@ int CShooting::PointItemValue(int y) const {
 }
 
 void CShooting::LoseSpellBonus() {
-    spellCapturable = 0;
-    spellBonus = 0;
+    spellBar->capturable = 0;
+    spellBar->bonus = 0;
 }

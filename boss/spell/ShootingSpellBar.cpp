@@ -2,6 +2,7 @@
 // name, the current ship's captures and attempts, and the running bonus.
 #include <string>
 
+#include "boss/spell/SpellBarState.h"
 #include "platform/Platform.h"
 #include "play/CShooting.h"
 #include "save/CSpellData.h"
@@ -47,18 +48,19 @@ void DrawNumberEndingAt(int value, int right, int image) {
 }  // namespace
 
 void CShooting::DrawSpellBar() {
-    if (spellActive == 0 || currentSpell == nullptr) {
+    if (spellBar->active == 0 || spellBar->record == nullptr) {
         return;
     }
-    SetBlendMode(BlendMode::Alpha, barStep * kBarAlphaPerStep);
+    const CSpellData& card = *spellBar->record;
+    SetBlendMode(BlendMode::Alpha, spellBar->fadeStep * kBarAlphaPerStep);
     DrawImage(kBarX, kBarY, spellBarImage, 1);
-    SetBlendMode(BlendMode::Alpha, barStep * kFullAlpha / kBarSteps);
-    DrawText(kNameX, kNameY, currentSpell->name.c_str(), MakeColor(255, 255, 255), 0);
+    SetBlendMode(BlendMode::Alpha, spellBar->fadeStep * kFullAlpha / kBarSteps);
+    DrawText(kNameX, kNameY, card.name.c_str(), MakeColor(255, 255, 255), 0);
     const std::size_t ship = static_cast<std::size_t>(CSpellData::ShipSlot(shipType));
-    DrawNumberEndingAt(currentSpell->capturedByShip[ship], kCapturesEnd, smallDigits);
+    DrawNumberEndingAt(card.capturedByShip[ship], kCapturesEnd, smallDigits);
     DrawCell(kSlashX, kSlashCellX, 0, kDigitCell, smallDigits);
-    DrawNumberFrom(currentSpell->metByShip[ship], kAttemptsX, smallDigits);
+    DrawNumberFrom(card.metByShip[ship], kAttemptsX, smallDigits);
     DrawCell(kLabelX, 0, kLabelCellY, kLabelWidth, smallDigits);
-    DrawNumberEndingAt(spellBonus, kBonusEnd, smallDigits);
+    DrawNumberEndingAt(spellBar->bonus, kBonusEnd, smallDigits);
     SetBlendMode(BlendMode::None, 100);
 }

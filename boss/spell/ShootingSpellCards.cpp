@@ -1,5 +1,6 @@
 // Spell-card bookkeeping of the play scene: a card's start and end, its
 // bonus and capture, its record, and the bar's countdown.
+#include "boss/spell/SpellBarState.h"
 #include "play/CShooting.h"
 #include "save/CSpellData.h"
 
@@ -22,39 +23,39 @@ CSpellData* CShooting::SpellRecord(int n) {
 }
 
 void CShooting::StartSpellCard(int n, int bonus) {
-    spellCapturable = 1;
-    spellBonus = bonus;
-    bonusTimer = 0.0f;
+    spellBar->capturable = 1;
+    spellBar->bonus = bonus;
+    spellBar->bonusTimer = 0.0f;
     StartSpellBackground();
-    currentSpell = SpellRecord(n);
-    if (currentSpell != nullptr) {
-        currentSpell->CountMet(shipType);
+    spellBar->record = SpellRecord(n);
+    if (spellBar->record != nullptr) {
+        spellBar->record->CountMet(shipType);
     }
-    barStep = 0;
-    barTimer = 0.0f;
-    spellActive = 1;
-    ++spellsMet;
+    spellBar->fadeStep = 0;
+    spellBar->fadeTimer = 0.0f;
+    spellBar->active = 1;
+    ++spellBar->cardsMet;
 }
 
 void CShooting::EndSpellCard(int keepBackground) {
     bool captured = false;
     // Cleared at once, so a card ended twice (a boss's kill, then its fall) pays once.
-    if (spellCapturable == 1) {
-        AddScoreRaw(spellBonus);
-        ++spellCaptures;
+    if (spellBar->capturable == 1) {
+        AddScoreRaw(spellBar->bonus);
+        ++spellBar->cardsCaptured;
         captured = true;
-        spellCapturable = 0;
+        spellBar->capturable = 0;
     }
     EndSpellBackground(keepBackground == 1 ? 1 : 0);
     CloseSpellRecord(captured);
 }
 
 void CShooting::CloseSpellRecord(bool captured) {
-    if (currentSpell != nullptr) {
-        currentSpell->CountEnd(shipType, captured);
-        currentSpell = nullptr;
+    if (spellBar->record != nullptr) {
+        spellBar->record->CountEnd(shipType, captured);
+        spellBar->record = nullptr;
     }
-    spellActive = 0;
+    spellBar->active = 0;
 }
 
 void CShooting::AbandonSpellCard() {
@@ -63,23 +64,24 @@ void CShooting::AbandonSpellCard() {
 }
 
 void CShooting::UpdateSpellBar() {
-    if (spellActive == 0) {
+    SpellBarState& bar = *spellBar;
+    if (bar.active == 0) {
         return;
     }
     const float frameDelta = FrameDelta();
-    if (barStep < kBarSteps) {
-        barTimer += frameDelta;
-        if (barTimer > kBarStepSeconds) {
-            barTimer = 0.0f;
-            ++barStep;
+    if (bar.fadeStep < kBarSteps) {
+        bar.fadeTimer += frameDelta;
+        if (bar.fadeTimer > kBarStepSeconds) {
+            bar.fadeTimer = 0.0f;
+            ++bar.fadeStep;
         }
     }
     // A bonus that is no multiple of ten stops at its first value at or below zero.
-    if (spellBonus > 0) {
-        bonusTimer += frameDelta;
-        if (bonusTimer > kBonusStepSeconds) {
-            bonusTimer = 0.0f;
-            spellBonus -= kBonusStep;
+    if (bar.bonus > 0) {
+        bar.bonusTimer += frameDelta;
+        if (bar.bonusTimer > kBonusStepSeconds) {
+            bar.bonusTimer = 0.0f;
+            bar.bonus -= kBonusStep;
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "boss/BossScene.h"
+#include "boss/spell/SpellBarState.h"
 #include "platform/KeyCodes.h"
 #include "play/CRand.h"
 #include "save/CSpellData.h"
@@ -25,44 +26,44 @@ class SpellCards : public BossScene {
     void Declare(int bonus = kBonus) {
         Enter(CShooting::ModeFirst, "Wait 1000000\n");
         Play().PlaceBoss(new CardBoss(&Play(), bonus));
-        FramesUntil([this] { return Play().spellActive == 1; });
-        ASSERT_EQ(Play().spellActive, 1);
+        FramesUntil([this] { return Play().spellBar->active == 1; });
+        ASSERT_EQ(Play().spellBar->active, 1);
     }
     CSpellData& Record(int n) { return *Play().SpellRecord(n); }
 };
 
 TEST_F(SpellCards, ADeclarationCountsTheCardAndHoldsTheBossInvincibleForItsPause) {
     Declare();
-    EXPECT_EQ(Play().currentSpell, &Record(0));
+    EXPECT_EQ(Play().spellBar->record, &Record(0));
     EXPECT_EQ(Record(0).metTotal, 1);
     EXPECT_EQ(Record(0).metByShip[0], 1);
-    EXPECT_EQ(Play().spellsMet, 1);
-    EXPECT_EQ(Play().spellCapturable, 1);
-    EXPECT_EQ(Play().spellBonus, kBonus);
+    EXPECT_EQ(Play().spellBar->cardsMet, 1);
+    EXPECT_EQ(Play().spellBar->capturable, 1);
+    EXPECT_EQ(Play().spellBar->bonus, kBonus);
     EXPECT_EQ(Play().spellBgActive, 1);
     EXPECT_TRUE(Boss()->invincible);
     EXPECT_EQ(FramesUntil([this] { return !Boss()->invincible; }), kDeclarePauseFrames);
     // 200 points a second while shown, from the frame of the declaration on: ten each
     // time more than 0.05 s have passed, every second frame.
-    EXPECT_EQ(Play().spellBonus, kBonus - 10 * ((kDeclarePauseFrames + 1) / 2));
+    EXPECT_EQ(Play().spellBar->bonus, kBonus - 10 * ((kDeclarePauseFrames + 1) / 2));
 }
 
 TEST_F(SpellCards, ABossKilledDuringACapturableCardPaysItsBonusOnce) {
     Declare();
     FramesUntil([this] { return !Boss()->invincible; });
     const int scoreBefore = Play().score;
-    const int bonusBefore = Play().spellBonus;
+    const int bonusBefore = Play().spellBar->bonus;
     ShootBoss(CardBoss::kLife);
     Frames(1);
     ASSERT_TRUE(Play().bossExploding);
     // Its kill ends the card, and so does the destroyed sequence it starts.
     EXPECT_EQ(Play().score, scoreBefore + kShotHitScore + CardBoss::kKillScore + bonusBefore);
-    EXPECT_EQ(Play().spellCaptures, 1);
+    EXPECT_EQ(Play().spellBar->cardsCaptured, 1);
     EXPECT_EQ(Record(0).capturedTotal, 1);
     EXPECT_EQ(Record(0).capturedByShip[0], 1);
-    EXPECT_EQ(Play().spellCapturable, 0);
-    EXPECT_EQ(Play().spellActive, 0);
-    EXPECT_EQ(Play().currentSpell, nullptr);
+    EXPECT_EQ(Play().spellBar->capturable, 0);
+    EXPECT_EQ(Play().spellBar->active, 0);
+    EXPECT_EQ(Play().spellBar->record, nullptr);
     Frames(32);
     EXPECT_EQ(Play().score, scoreBefore + kShotHitScore + CardBoss::kKillScore + bonusBefore);
     EXPECT_EQ(Record(0).capturedTotal, 1);
@@ -73,17 +74,17 @@ TEST_F(SpellCards, ABombDuringACardZeroesItsBonusAndNothingIsPaidAtItsEnd) {
     FramesUntil([this] { return !Boss()->invincible; });
     Frames(1, {key::X});
     ASSERT_NE(Play().bomb, nullptr);
-    EXPECT_EQ(Play().spellBonus, 0);
-    EXPECT_EQ(Play().spellCapturable, 0);
-    EXPECT_EQ(Play().spellActive, 1) << "the card goes on, only its bonus is lost";
+    EXPECT_EQ(Play().spellBar->bonus, 0);
+    EXPECT_EQ(Play().spellBar->capturable, 0);
+    EXPECT_EQ(Play().spellBar->active, 1) << "the card goes on, only its bonus is lost";
     FramesUntil([this] { return Play().bomb == nullptr; });
-    EXPECT_EQ(Play().spellBonus, 0);
+    EXPECT_EQ(Play().spellBar->bonus, 0);
     const int scoreBefore = Play().score;
     ShootBoss(CardBoss::kLife);
     Frames(1);
     ASSERT_TRUE(Play().bossExploding);
     EXPECT_EQ(Play().score, scoreBefore + kShotHitScore + CardBoss::kKillScore);
-    EXPECT_EQ(Play().spellCaptures, 0);
+    EXPECT_EQ(Play().spellBar->cardsCaptured, 0);
     EXPECT_EQ(Record(0).metTotal, 1) << "the attempt stays counted";
     EXPECT_EQ(Record(0).capturedTotal, 0);
 }
@@ -93,12 +94,12 @@ TEST_F(SpellCards, ABonusThatIsNoMultipleOfTenStopsAtItsFirstValueBelowZero) {
     // Card 7 is past the two records: it runs and counts down without one.
     Play().StartSpellCard(7, 5);
     Frames(1);
-    EXPECT_EQ(Play().spellBonus, 5);
+    EXPECT_EQ(Play().spellBar->bonus, 5);
     Frames(1);
-    EXPECT_EQ(Play().spellBonus, -5);
+    EXPECT_EQ(Play().spellBar->bonus, -5);
     Frames(20);
-    EXPECT_EQ(Play().spellBonus, -5);
-    EXPECT_EQ(Play().currentSpell, nullptr);
+    EXPECT_EQ(Play().spellBar->bonus, -5);
+    EXPECT_EQ(Play().spellBar->record, nullptr);
 }
 
 TEST_F(SpellCards, APhaseChangeEndsTheCardPausesAndDeclaresTheNextAtItsPoint) {
@@ -106,11 +107,11 @@ TEST_F(SpellCards, APhaseChangeEndsTheCardPausesAndDeclaresTheNextAtItsPoint) {
     FramesUntil([this] { return !Boss()->invincible; });
     Play().CreateEnemyShot(100, 300, 0, 0.0f, 0);
     const int scoreBefore = Play().score;
-    const int bonusBefore = Play().spellBonus;
+    const int bonusBefore = Play().spellBar->bonus;
     Boss()->life = CardBoss::kHalfLife - 1;
     Frames(1);
     EXPECT_EQ(Play().score, scoreBefore + bonusBefore) << "captured at its end";
-    EXPECT_EQ(Play().spellActive, 0);
+    EXPECT_EQ(Play().spellBar->active, 0);
     EXPECT_EQ(Play().spellBgActive, 0);
     EXPECT_TRUE(Play().enemyShots.Empty());
     EXPECT_EQ(Boss()->phase, CardBoss::SecondCard);
@@ -128,8 +129,8 @@ TEST_F(SpellCards, APhaseChangeEndsTheCardPausesAndDeclaresTheNextAtItsPoint) {
     Frames(1);
     EXPECT_EQ(Boss()->pauseActive, 0);
     EXPECT_TRUE(Boss()->invincible);
-    FramesUntil([this] { return Play().spellActive == 1; });
-    EXPECT_EQ(Play().currentSpell, &Record(1));
+    FramesUntil([this] { return Play().spellBar->active == 1; });
+    EXPECT_EQ(Play().spellBar->record, &Record(1));
     EXPECT_EQ(Boss()->speed, 100);
     EXPECT_EQ(Boss()->subState, 0);
     EXPECT_EQ(FramesUntil([this] { return !Boss()->invincible; }), kDeclarePauseFrames);
@@ -150,7 +151,7 @@ TEST_F(SpellCards, TheBarShowsTheCurrentShipsCapturesAttemptsAndTheBonus) {
         Play().shipType = c.ship;
         Play().StartSpellCard(0, 1230);
         Frames(20);
-        EXPECT_EQ(Play().barStep, 10);
+        EXPECT_EQ(Play().spellBar->fadeStep, 10);
         headless::SetCallLogEnabled(true);
         Frames(1);
         const std::vector<std::string> drawn = headless::TakeCallLog();
@@ -171,7 +172,7 @@ TEST_F(SpellCards, TheBarShowsTheCurrentShipsCapturesAttemptsAndTheBonus) {
         EXPECT_TRUE(shown(cell(190, 140, 0, 14))) << "the slash";
         EXPECT_TRUE(shown(cell(202, 14 * c.attempts, 0, 14))) << "the attempts from x 202";
         EXPECT_TRUE(shown(cell(90, 0, 14, 70))) << "the label";
-        const std::string bonus = std::to_string(Play().spellBonus);
+        const std::string bonus = std::to_string(Play().spellBar->bonus);
         for (std::size_t i = 0; i < bonus.size(); ++i) {
             const int x = 350 - 12 * static_cast<int>(bonus.size() - i);
             EXPECT_TRUE(shown(cell(x, 14 * (bonus[i] - '0'), 0, 14))) << "bonus digit " << i;

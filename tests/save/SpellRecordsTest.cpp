@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/CGame.h"
+#include "boss/spell/SpellBarState.h"
 #include "platform/Headless.h"
 #include "platform/KeyCodes.h"
 #include "play/CShooting.h"
@@ -209,7 +210,7 @@ TEST_F(SpellRecords, WithoutTheNameFileABoxSaysSoAndTheStoredCountsSurvive) {
     EXPECT_EQ(Play().SpellRecord(0), nullptr);
     // A card declared without a record shows no bar and counts nowhere.
     Play().StartSpellCard(0, 1000);
-    EXPECT_EQ(Play().currentSpell, nullptr);
+    EXPECT_EQ(Play().spellBar->record, nullptr);
     session.Game().RequestReturnToTitle();
     StepUntilTitle();
     EXPECT_EQ(folder.Read(kDataPath), stored);
