@@ -5,6 +5,7 @@
 #include "app/CDxApp.h"
 #include "app/CGame.h"
 #include "boss/spell/SpellBarState.h"
+#include "play/hud/HudState.h"
 #include "play/stage/CShotText.h"
 #include "player/CJiki.h"
 #include "player/bomb/CSpreadBomb.h"
@@ -21,7 +22,9 @@ constexpr int kExtraModePower = 32;
 }  // namespace
 
 CShooting::CShooting()
-    : stageScript(std::make_unique<CShotText>()), spellBar(std::make_unique<SpellBarState>()) {
+    : stageScript(std::make_unique<CShotText>()),
+      spellBar(std::make_unique<SpellBarState>()),
+      hud(std::make_unique<HudState>()) {
     seHandles.fill(-1);
 }
 
@@ -76,7 +79,7 @@ void CShooting::StartGame() {
     bombs = startBombs;
     spellBar->cardsMet = 0;
     spellBar->cardsCaptured = 0;
-    quitFromPause = false;
+    hud->quitFromPause = false;
 }
 
 void CShooting::EmptyObjectLists() {
@@ -99,8 +102,8 @@ void CShooting::ResetForStage() {
     stageKills = 0;
     stageEnd = Playing;
     paused = false;
-    pauseState = PauseClosed;
-    pauseAlpha = 0;
+    hud->pauseState = HudState::PauseClosed;
+    hud->pauseAlpha = 0;
     playing = 1;
     text->Clear();
     LoadStageDialogue();
@@ -149,10 +152,10 @@ void CShooting::EndPlay() {
     bomb.reset();
     player.reset();
     AbandonSpellCard();
-    if (!quitFromPause && gameMode != ModeStaffRoll) {
+    if (!hud->quitFromPause && gameMode != ModeStaffRoll) {
         SaveSpellRecords();
     }
-    quitFromPause = false;
+    hud->quitFromPause = false;
     spellBar->cardsMet = 0;
     spellBar->cardsCaptured = 0;
     misses = 0;

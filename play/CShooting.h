@@ -31,6 +31,7 @@ class CGame;
 class CShotText;
 class CJiki;
 class CSpreadBomb;
+struct HudState;
 struct SpellBarState;
 class CText;
 
@@ -188,8 +189,6 @@ public:
     std::vector<std::string> spellLinesWithoutCard;
 
     // ---- HUD and pause (play/hud/) ----
-    enum LogoState { LogoShown = 0, LogoHidden = 1, LogoSliding = 2 };
-    enum PauseState { PauseClosed = 0, PauseOpening = 1, PauseOpen = 2, PauseClosing = 3 };
     void LoadHudImages();
     void FreeHudImages();
     // A new game: the panel logo slides in.
@@ -204,16 +203,7 @@ public:
     void DrawPauseMenu();
     // Entry 0 of the current mode's score records.
     int HiScore() const;
-    int logoState = LogoHidden;
-    int logoStep = 0;
-    float logoTimer = 0.0f;
-    int pauseState = PauseClosed;
-    int pauseAlpha = 0;
-    int pauseCursor = 0;
-    // The game was left from the pause menu, so it stores no records.
-    bool quitFromPause = false;
-    int pauseBob = 0;
-    float pauseTimer = 0.0f;
+    std::unique_ptr<HudState> hud;
     // The best score of each mode until the score files are read into full records.
     std::array<int, 5> bestScores{};
     // Highest stage reached per mode (rows) and ship (columns); 6 = cleared.
@@ -223,19 +213,6 @@ public:
                                                      {1, 1, 1, 1, 1, 1},
                                                      {1, 1, 1, 1, 1, 1},
                                                      {1, 1, 1, 1, 1, 1}}};
-    struct HudImages {
-        int frame = -1;
-        int labels = -1;
-        int digits = -1;
-        std::array<int, 2> logo = {-1, -1};
-        int lifeBar = -1;
-        int bossBarFrame = -1;
-        int marker = -1;
-        int pauseTexts = -1;
-        int pauseBox = -1;
-        int pauseBack = -1;
-    };
-    HudImages hudImages;
 
     // ---- stage background (play/background/) ----
     enum BgDim { BgNormal = 0, BgDimmed = 1, BgBrightening = 2, BgDarkening = 3 };

@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "play/CShooting.h"
 #include "play/hud/HudNumber.h"
+#include "play/hud/HudState.h"
 #include "player/CJiki.h"
 
 namespace {
@@ -61,9 +62,9 @@ void DrawIcons(int sourceX, int y, int count, int image) {
 }  // namespace
 
 void CShooting::StartTitleLogo() {
-    logoState = LogoSliding;
-    logoStep = 0;
-    logoTimer = 0.0f;
+    hud->logoState = HudState::LogoSliding;
+    hud->logoStep = 0;
+    hud->logoTimer = 0.0f;
 }
 
 int CShooting::HiScore() const {
@@ -72,21 +73,22 @@ int CShooting::HiScore() const {
 }
 
 void CShooting::DrawHud() {
+    const HudState::Images& hudImages = hud->images;
     DrawImage(0, 0, hudImages.frame, 1);
-    if (logoState == LogoSliding) {
-        logoTimer += FrameDelta();
-        if (logoTimer > kLogoStepTime) {
-            logoTimer = 0.0f;
-            ++logoStep;
+    if (hud->logoState == HudState::LogoSliding) {
+        hud->logoTimer += FrameDelta();
+        if (hud->logoTimer > kLogoStepTime) {
+            hud->logoTimer = 0.0f;
+            ++hud->logoStep;
         }
-        if (logoStep > kLogoLastStep) {
-            logoState = LogoShown;
+        if (hud->logoStep > kLogoLastStep) {
+            hud->logoState = HudState::LogoShown;
         }
-        SetBlendMode(BlendMode::Alpha, logoStep * kFadeAlphaPerStep + kFadeAlphaBase);
-        DrawImage(kLogoX - kLogoSlide + logoStep, kLogoY, hudImages.logo[1], 1);
-        DrawImage(kLogoX + kLogoSlide - logoStep, kLogoY, hudImages.logo[0], 1);
+        SetBlendMode(BlendMode::Alpha, hud->logoStep * kFadeAlphaPerStep + kFadeAlphaBase);
+        DrawImage(kLogoX - kLogoSlide + hud->logoStep, kLogoY, hudImages.logo[1], 1);
+        DrawImage(kLogoX + kLogoSlide - hud->logoStep, kLogoY, hudImages.logo[0], 1);
         SetBlendMode(BlendMode::None, 100);
-    } else if (logoState == LogoShown) {
+    } else if (hud->logoState == HudState::LogoShown) {
         DrawImage(kLogoX, kLogoY, hudImages.logo[0], 1);
         DrawImage(kLogoX, kLogoY, hudImages.logo[1], 1);
     }
@@ -96,7 +98,7 @@ void CShooting::DrawHud() {
                       hudImages.labels, 1, 0);
     }
     using hud::NumberStyle;
-    const auto value = [this](RowName row, int n, NumberStyle style) {
+    const auto value = [&hudImages](RowName row, int n, NumberStyle style) {
         hud::DrawNumber(kPanelValueX, kRows[row].valueY, hud::FormatNumber(n, style),
                         hudImages.digits);
     };

@@ -1,5 +1,6 @@
 #include "platform/Platform.h"
 #include "play/CShooting.h"
+#include "play/hud/HudState.h"
 
 namespace {
 void Load(int& handle, const char* name) {
@@ -13,6 +14,7 @@ void Free(int& handle) {
 }  // namespace
 
 void CShooting::LoadHudImages() {
+    HudState::Images& hudImages = hud->images;
     Load(hudImages.frame, "BITMAP/system/back.bmp");
     Load(hudImages.labels, "BITMAP/system/systemStr.dds");
     Load(hudImages.digits, "BITMAP/system/systemNum.dds");
@@ -24,10 +26,11 @@ void CShooting::LoadHudImages() {
     Load(hudImages.pauseTexts, "BITMAP/system/contStr.dds");
     Load(hudImages.pauseBox, "BITMAP/system/contBox.dds");
     Load(hudImages.pauseBack, "BITMAP/system/pauseBack.bmp");
-    logoState = LogoHidden;
+    hud->logoState = HudState::LogoHidden;
 }
 
 void CShooting::FreeHudImages() {
+    HudState::Images& hudImages = hud->images;
     for (int* handle :
          {&hudImages.frame, &hudImages.labels, &hudImages.digits, &hudImages.logo[0],
           &hudImages.logo[1], &hudImages.lifeBar, &hudImages.bossBarFrame, &hudImages.marker,

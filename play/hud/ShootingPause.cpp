@@ -3,6 +3,7 @@
 #include "app/KeyState.h"
 #include "platform/Platform.h"
 #include "play/CShooting.h"
+#include "play/hud/HudState.h"
 
 namespace {
 constexpr int kMenuEntries = 2;
@@ -43,31 +44,31 @@ void DrawCell(const TextCell& cell, int y, int image) {
 void CShooting::StepPause() {
     if (IsAction(keyConfig, Action::Pause, keystate::Pressed) && stageEnd == Playing &&
         gameMode != ModeStaffRoll) {
-        if (pauseState == PauseOpen) {
-            pauseState = PauseClosing;
+        if (hud->pauseState == HudState::PauseOpen) {
+            hud->pauseState = HudState::PauseClosing;
             PlaySe(se::Decide);
-        } else if (pauseState == PauseClosed) {
+        } else if (hud->pauseState == HudState::PauseClosed) {
             paused = true;
-            pauseBob = 0;
-            pauseTimer = 0.0f;
-            pauseCursor = 0;
-            pauseAlpha = 0;
-            pauseState = PauseOpening;
+            hud->pauseBob = 0;
+            hud->pauseTimer = 0.0f;
+            hud->pauseCursor = 0;
+            hud->pauseAlpha = 0;
+            hud->pauseState = HudState::PauseOpening;
             PlaySe(se::Decide);
         }
     }
-    if (!paused || pauseState != PauseOpen) {
+    if (!paused || hud->pauseState != HudState::PauseOpen) {
         return;
     }
     if (IsKey(kSlotDown, keystate::Pressed)) {
-        pauseCursor = (pauseCursor + 1) % kMenuEntries;
+        hud->pauseCursor = (hud->pauseCursor + 1) % kMenuEntries;
     } else if (IsKey(kSlotUp, keystate::Pressed)) {
-        pauseCursor = (pauseCursor + kMenuEntries - 1) % kMenuEntries;
+        hud->pauseCursor = (hud->pauseCursor + kMenuEntries - 1) % kMenuEntries;
     } else if (IsAction(keyConfig, Action::Shot, keystate::Pressed)) {
-        if (pauseCursor == EntryResume) {
-            pauseState = PauseClosing;
+        if (hud->pauseCursor == EntryResume) {
+            hud->pauseState = HudState::PauseClosing;
         } else {
-            quitFromPause = true;
+            hud->quitFromPause = true;
             game->RequestReturnToTitle();
         }
     } else {
@@ -77,39 +78,40 @@ void CShooting::StepPause() {
 }
 
 void CShooting::DrawPauseWindow() {
-    pauseTimer += FrameDelta();
-    if (pauseTimer >= kBobStepTime) {
-        pauseTimer = 0.0f;
-        pauseBob = (pauseBob + 1) % kBobSteps;
+    hud->pauseTimer += FrameDelta();
+    if (hud->pauseTimer >= kBobStepTime) {
+        hud->pauseTimer = 0.0f;
+        hud->pauseBob = (hud->pauseBob + 1) % kBobSteps;
     }
-    if (pauseState == PauseOpening) {
-        pauseAlpha += kFadePerFrame;
-        if (pauseAlpha >= kOpaque) {
-            pauseAlpha = kOpaque;
-            pauseState = PauseOpen;
+    if (hud->pauseState == HudState::PauseOpening) {
+        hud->pauseAlpha += kFadePerFrame;
+        if (hud->pauseAlpha >= kOpaque) {
+            hud->pauseAlpha = kOpaque;
+            hud->pauseState = HudState::PauseOpen;
         }
-    } else if (pauseState == PauseClosing) {
-        pauseAlpha -= kFadePerFrame;
-        if (pauseAlpha <= 0) {
-            pauseAlpha = 0;
-            pauseState = PauseClosed;
+    } else if (hud->pauseState == HudState::PauseClosing) {
+        hud->pauseAlpha -= kFadePerFrame;
+        if (hud->pauseAlpha <= 0) {
+            hud->pauseAlpha = 0;
+            hud->pauseState = HudState::PauseClosed;
             paused = false;
         }
     }
-    SetBlendMode(BlendMode::Alpha, pauseAlpha * 100 / kOpaque);
-    DrawImage(kBackX, kBackY, hudImages.pauseBack, 1);
+    SetBlendMode(BlendMode::Alpha, hud->pauseAlpha * 100 / kOpaque);
+    DrawImage(kBackX, kBackY, hud->images.pauseBack, 1);
     SetBlendMode(BlendMode::None, 0);
 }
 
 void CShooting::DrawPauseMenu() {
-    SetBlendMode(BlendMode::Alpha, pauseAlpha);
+    const HudState::Images& hudImages = hud->images;
+    SetBlendMode(BlendMode::Alpha, hud->pauseAlpha);
     // The title bobs up four pixels and back down.
-    const int bob = pauseBob <= kBobTurn ? -pauseBob : pauseBob - kBobSteps;
+    const int bob = hud->pauseBob <= kBobTurn ? -hud->pauseBob : hud->pauseBob - kBobSteps;
     DrawCell(kTitle, kTitle.y + bob, hudImages.pauseTexts);
     DrawImage(kBoxX, kBoxY, hudImages.pauseBox, 1);
     DrawCell(kHeading, kHeading.y, hudImages.pauseTexts);
     DrawCell(kResume, kResume.y, hudImages.pauseTexts);
     DrawCell(kToTitle, kToTitle.y, hudImages.pauseTexts);
-    DrawCell(kCursor, kCursor.y + kCursorStep * pauseCursor, hudImages.pauseTexts);
+    DrawCell(kCursor, kCursor.y + kCursorStep * hud->pauseCursor, hudImages.pauseTexts);
     SetBlendMode(BlendMode::None, 0);
 }

@@ -12,6 +12,7 @@
 #include "platform/KeyCodes.h"
 #include "play/CShooting.h"
 #include "play/hud/HudNumber.h"
+#include "play/hud/HudState.h"
 #include "player/CJiki.h"
 #include "stage/StageScene.h"
 
@@ -171,49 +172,49 @@ TEST_F(Hud, TheBossBarFillIsClampedToTheBossLife) {
 }
 
 TEST_F(Hud, ThePanelLogoSlidesInOnceAtTheStartOfAGame) {
-    EXPECT_EQ(Play().logoState, CShooting::LogoSliding);
+    EXPECT_EQ(Play().hud->logoState, HudState::LogoSliding);
     int frames = 0;
-    while (Play().logoState == CShooting::LogoSliding && frames < 100) {
+    while (Play().hud->logoState == HudState::LogoSliding && frames < 100) {
         Frames(1);
         ++frames;
     }
     // One step per frame of more than 0.03 s, until the step passes 9.
     EXPECT_EQ(frames, 10);
-    EXPECT_EQ(Play().logoState, CShooting::LogoShown);
+    EXPECT_EQ(Play().hud->logoState, HudState::LogoShown);
     Play().StartNextStage();
-    EXPECT_EQ(Play().logoState, CShooting::LogoShown);
+    EXPECT_EQ(Play().hud->logoState, HudState::LogoShown);
 }
 
 TEST_F(Hud, PauseOpensAndClosesInSixteenFramesAndIgnoresTheKeyMeanwhile) {
     Press(key::Escape);
     EXPECT_TRUE(Play().paused);
-    EXPECT_EQ(Play().pauseState, CShooting::PauseOpening);
+    EXPECT_EQ(Play().hud->pauseState, HudState::PauseOpening);
     // Pressed again half-way through the opening fade: nothing changes.
     for (int frame = 1; frame < 8; ++frame) {
         Release();
     }
     Press(key::Escape);
-    EXPECT_EQ(Play().pauseState, CShooting::PauseOpening);
+    EXPECT_EQ(Play().hud->pauseState, HudState::PauseOpening);
     for (int frame = 9; frame < 16; ++frame) {
         Release();
     }
-    EXPECT_EQ(Play().pauseState, CShooting::PauseOpening);
+    EXPECT_EQ(Play().hud->pauseState, HudState::PauseOpening);
     Release();
-    EXPECT_EQ(Play().pauseState, CShooting::PauseOpen);
-    EXPECT_EQ(Play().pauseAlpha, 255);
+    EXPECT_EQ(Play().hud->pauseState, HudState::PauseOpen);
+    EXPECT_EQ(Play().hud->pauseAlpha, 255);
 
     Press(key::Escape);
-    EXPECT_EQ(Play().pauseState, CShooting::PauseClosing);
+    EXPECT_EQ(Play().hud->pauseState, HudState::PauseClosing);
     Release();
     Release();
     Press(key::Escape);
-    EXPECT_EQ(Play().pauseState, CShooting::PauseClosing);
+    EXPECT_EQ(Play().hud->pauseState, HudState::PauseClosing);
     EXPECT_TRUE(Play().paused);
     Frames(12);
     EXPECT_TRUE(Play().paused);
     Frames(1);
     EXPECT_FALSE(Play().paused);
-    EXPECT_EQ(Play().pauseState, CShooting::PauseClosed);
+    EXPECT_EQ(Play().hud->pauseState, HudState::PauseClosed);
 }
 
 TEST_F(Hud, PausingHoldsTheStageScriptsWaitWhereItStands) {
@@ -249,24 +250,24 @@ TEST_F(Hud, ThePauseKeyDoesNothingOnAStageEndScreen) {
         Press(key::Escape);
         Release();
         EXPECT_FALSE(Play().paused) << end;
-        EXPECT_EQ(Play().pauseState, CShooting::PauseClosed) << end;
+        EXPECT_EQ(Play().hud->pauseState, HudState::PauseClosed) << end;
     }
 }
 
 TEST_F(Hud, ThePauseMenuWrapsItsCursorAndItsSecondEntryLeavesForTheTitle) {
     Press(key::Escape);
     Frames(16);
-    ASSERT_EQ(Play().pauseState, CShooting::PauseOpen);
+    ASSERT_EQ(Play().hud->pauseState, HudState::PauseOpen);
     Press(key::Up);
     Release();
-    EXPECT_EQ(Play().pauseCursor, 1);
+    EXPECT_EQ(Play().hud->pauseCursor, 1);
     Press(key::Down);
     Release();
-    EXPECT_EQ(Play().pauseCursor, 0);
+    EXPECT_EQ(Play().hud->pauseCursor, 0);
     Release();
     Press(key::Down);
     Release();
-    ASSERT_EQ(Play().pauseCursor, 1);
+    ASSERT_EQ(Play().hud->pauseCursor, 1);
     EXPECT_FALSE(session.Game().switching);
     Press(key::Z);
     EXPECT_TRUE(session.Game().switching);
