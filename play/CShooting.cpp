@@ -5,6 +5,7 @@
 #include "app/CDxApp.h"
 #include "app/CGame.h"
 #include "boss/spell/SpellBarState.h"
+#include "play/background/BackgroundState.h"
 #include "play/hud/HudState.h"
 #include "play/stage/CShotText.h"
 #include "player/CJiki.h"
@@ -24,7 +25,8 @@ constexpr int kExtraModePower = 32;
 CShooting::CShooting()
     : stageScript(std::make_unique<CShotText>()),
       spellBar(std::make_unique<SpellBarState>()),
-      hud(std::make_unique<HudState>()) {
+      hud(std::make_unique<HudState>()),
+      background(std::make_unique<BackgroundState>()) {
     seHandles.fill(-1);
 }
 

@@ -31,6 +31,7 @@ class CGame;
 class CShotText;
 class CJiki;
 class CSpreadBomb;
+struct BackgroundState;
 struct HudState;
 struct SpellBarState;
 class CText;
@@ -215,7 +216,6 @@ public:
                                                      {1, 1, 1, 1, 1, 1}}};
 
     // ---- stage background (play/background/) ----
-    enum BgDim { BgNormal = 0, BgDimmed = 1, BgBrightening = 2, BgDarkening = 3 };
     // Pictures, tiles and scroll state of the current stage or mode.
     void LoadBackground();
     void FreeBackground();
@@ -228,24 +228,7 @@ public:
     void StartSpellBackground();
     void EndSpellBackground(int keep);
 
-    std::array<int, 4> bgImages = {-1, -1, -1, -1};
-    int tileNear = -1;
-    int tileFar = -1;
-    int nearFlip = 0;
-    int farFlip = 0;
-    int bgPhase = 0;
-    int bgToggle = 0;
-    float scrollA = 0.0f;
-    float scrollB = 0.0f;
-    float bgSpeed = 0.0f;
-    int weatherCount = 0;
-    int weatherVariant = 0;
-    int bgDimState = BgNormal;
-    int bgAlpha = 255;
-    int spellBgActive = 0;
-    int spellBgAlpha = 0;
-    int spellBgBase = -1;
-    int spellBgLayer = -1;
+    std::unique_ptr<BackgroundState> background;
 
     // ---- effects and items (effect/) ----
     // Where the music title shows, for the stage track and for the boss track.

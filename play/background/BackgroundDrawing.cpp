@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "play/CShooting.h"
 #include "play/background/BackgroundKind.h"
+#include "play/background/BackgroundState.h"
 #include "play/background/FloorTile.h"
 #include "player/CJiki.h"
 
@@ -29,8 +30,8 @@ constexpr int kSpellLayerWidth = 480;
 // The parameter the game always switches blending off with.
 constexpr int kBlendOffParameter = 100;
 
-int Picture(const CShooting& play, int index) {
-    return play.bgImages[static_cast<std::size_t>(index)];
+int Picture(const BackgroundState& bg, int index) {
+    return bg.pictures[static_cast<std::size_t>(index)];
 }
 
 // A picture `width` wide scrolling down by `scroll` rows, wrapping at the screen height.
@@ -45,39 +46,39 @@ void DrawTile(int top, int bottom, int image, int alpha) {
     DrawPolygons(vertices.data(), 2, image, 1);
 }
 
-void DrawFloor(const CShooting& play, Kind kind, int alpha) {
-    if (kind == Kind::Extra1 && play.bgPhase > 0) {
+void DrawFloor(const BackgroundState& bg, Kind kind, int alpha) {
+    if (kind == Kind::Extra1 && bg.phase > 0) {
         SetBlendMode(BlendMode::Alpha, alpha);
-        DrawImage(kExtra1BackdropX, 0, Picture(play, 1), 0);
+        DrawImage(kExtra1BackdropX, 0, Picture(bg, 1), 0);
     } else if (kind == Kind::Extra2) {
         SetBlendMode(BlendMode::Alpha, alpha);
-        DrawImage(0, 0, Picture(play, 2), 0);
+        DrawImage(0, 0, Picture(bg, 2), 0);
     }
-    const int c = static_cast<int>(play.scrollA - kFloorStart);
-    if (play.farFlip != 0) {
-        DrawTile(c + kTile, c, play.tileFar, alpha);
+    const int c = static_cast<int>(bg.scrollA - kFloorStart);
+    if (bg.farFlip != 0) {
+        DrawTile(c + kTile, c, bg.tileFar, alpha);
     } else {
-        DrawTile(c, c + kTile, play.tileFar, alpha);
+        DrawTile(c, c + kTile, bg.tileFar, alpha);
     }
-    if (play.nearFlip != 0) {
-        DrawTile(c + 2 * kTile, c + kTile, play.tileNear, alpha);
+    if (bg.nearFlip != 0) {
+        DrawTile(c + 2 * kTile, c + kTile, bg.tileNear, alpha);
     } else {
-        DrawTile(c + kTile, c + 2 * kTile, play.tileNear, alpha);
+        DrawTile(c + kTile, c + 2 * kTile, bg.tileNear, alpha);
     }
 }
 
-void DrawFlatLayers(const CShooting& play, int alpha) {
+void DrawFlatLayers(const BackgroundState& bg, int alpha) {
     SetBlendMode(BlendMode::Alpha, alpha);
-    DrawImage(0, 0, Picture(play, 0), 0);
-    DrawScrollingStrip(Picture(play, 2), kNearRoadX, kNearRoadWidth, play.scrollA);
+    DrawImage(0, 0, Picture(bg, 0), 0);
+    DrawScrollingStrip(Picture(bg, 2), kNearRoadX, kNearRoadWidth, bg.scrollA);
     SetBlendMode(BlendMode::Add, alpha);
-    DrawScrollingStrip(Picture(play, 1), kFarRoadX, kFarRoadWidth, play.scrollB);
+    DrawScrollingStrip(Picture(bg, 1), kFarRoadX, kFarRoadWidth, bg.scrollB);
     SetBlendMode(BlendMode::Alpha, alpha);
-    DrawImage(kShrineX, 0, Picture(play, 3), 1);
+    DrawImage(kShrineX, 0, Picture(bg, 3), 1);
     SetBlendMode(BlendMode::None, kBlendOffParameter);
 }
 
-void DrawStageBackground(const CShooting& play, int alpha) {
+void DrawStageBackground(const CShooting& play, const BackgroundState& bg, int alpha) {
     const Kind kind = background::KindOf(play.gameMode, play.stage);
     if (kind == Kind::None) {
         return;
@@ -86,32 +87,33 @@ void DrawStageBackground(const CShooting& play, int alpha) {
         SetBlendMode(BlendMode::Alpha, alpha);
     }
     if (kind == Kind::Stage5) {
-        DrawFlatLayers(play, alpha);
+        DrawFlatLayers(bg, alpha);
     } else {
-        DrawFloor(play, kind, alpha);
+        DrawFloor(bg, kind, alpha);
     }
 }
 
-void DrawSpellPictures(const CShooting& play, int alpha) {
+void DrawSpellPictures(const BackgroundState& bg, int alpha) {
     SetBlendMode(BlendMode::Alpha, alpha);
-    DrawImage(0, 0, play.spellBgBase, 0);
-    DrawScrollingStrip(play.spellBgLayer, 0, kSpellLayerWidth, play.scrollB);
+    DrawImage(0, 0, bg.spellBase, 0);
+    DrawScrollingStrip(bg.spellLayer, 0, kSpellLayerWidth, bg.scrollB);
 }
 }  // namespace
 
 void CShooting::DrawBackground() {
+    BackgroundState& bg = *background;
     const float frameDelta = FrameDelta();
-    if (bgDimState == BgDarkening) {
-        bgAlpha = static_cast<int>(static_cast<float>(bgAlpha) - kDimRate * frameDelta);
-        if (bgAlpha <= kDimmedAlpha) {
-            bgAlpha = kDimmedAlpha;
-            bgDimState = BgDimmed;
+    if (bg.dimState == BackgroundState::Darkening) {
+        bg.alpha = static_cast<int>(static_cast<float>(bg.alpha) - kDimRate * frameDelta);
+        if (bg.alpha <= kDimmedAlpha) {
+            bg.alpha = kDimmedAlpha;
+            bg.dimState = BackgroundState::Dimmed;
         }
-    } else if (bgDimState == BgBrightening) {
-        bgAlpha = static_cast<int>(static_cast<float>(bgAlpha) + kDimRate * frameDelta);
-        if (bgAlpha >= kFullAlpha) {
-            bgAlpha = kFullAlpha;
-            bgDimState = BgNormal;
+    } else if (bg.dimState == BackgroundState::Brightening) {
+        bg.alpha = static_cast<int>(static_cast<float>(bg.alpha) + kDimRate * frameDelta);
+        if (bg.alpha >= kFullAlpha) {
+            bg.alpha = kFullAlpha;
+            bg.dimState = BackgroundState::Normal;
             // The bomb's immunity lasts until the background is bright again.
             if (player != nullptr) {
                 player->bombing = false;
@@ -121,14 +123,14 @@ void CShooting::DrawBackground() {
         }
     }
 
-    const int alpha = bgDimState == BgNormal ? kFullAlpha : bgAlpha;
-    if (spellBgActive != 0 && spellBgAlpha >= kFullAlpha) {
-        DrawSpellPictures(*this, alpha);
-    } else if (spellBgActive != 0 && spellBgAlpha > 0) {
-        DrawStageBackground(*this, std::max(0, alpha - spellBgAlpha));
-        DrawSpellPictures(*this, spellBgAlpha * alpha / kFullAlpha);
+    const int alpha = bg.dimState == BackgroundState::Normal ? kFullAlpha : bg.alpha;
+    if (bg.spellActive != 0 && bg.spellAlpha >= kFullAlpha) {
+        DrawSpellPictures(bg, alpha);
+    } else if (bg.spellActive != 0 && bg.spellAlpha > 0) {
+        DrawStageBackground(*this, bg, std::max(0, alpha - bg.spellAlpha));
+        DrawSpellPictures(bg, bg.spellAlpha * alpha / kFullAlpha);
     } else {
-        DrawStageBackground(*this, alpha);
+        DrawStageBackground(*this, bg, alpha);
     }
     SetBlendMode(BlendMode::None, kBlendOffParameter);
 }

@@ -3,6 +3,7 @@
 
 #include "play/CShooting.h"
 #include "play/background/BackgroundKind.h"
+#include "play/background/BackgroundState.h"
 
 namespace {
 using background::kFlatScrollLimit;
@@ -45,191 +46,190 @@ bool Scroll(float& scroll, float speed, float frameDelta, float limit) {
 }
 
 // Counts the frame; true on every period-th one.
-bool WeatherDue(CShooting& play, int period) {
-    if (++play.weatherCount < period) {
+bool WeatherDue(BackgroundState& bg, int period) {
+    if (++bg.weatherCount < period) {
         return false;
     }
-    play.weatherCount = 0;
+    bg.weatherCount = 0;
     return true;
 }
 
-void SpawnNextLeaf(CShooting& play) {
-    play.SpawnLeaf(play.weatherVariant);
-    play.weatherVariant = (play.weatherVariant + 1) % kLeafColours;
+void SpawnNextLeaf(CShooting& play, BackgroundState& bg) {
+    play.SpawnLeaf(bg.weatherVariant);
+    bg.weatherVariant = (bg.weatherVariant + 1) % kLeafColours;
 }
 
 // The far picture has reached the near place: it stays there and `next` enters far.
-void Advance(CShooting& play, int next) {
-    play.tileNear = play.tileFar;
-    play.tileFar = next;
+void Advance(BackgroundState& bg, int next) {
+    bg.tileNear = bg.tileFar;
+    bg.tileFar = next;
 }
 
-int Picture(const CShooting& play, int index) {
-    return play.bgImages[static_cast<std::size_t>(index)];
+int Picture(const BackgroundState& bg, int index) {
+    return bg.pictures[static_cast<std::size_t>(index)];
 }
 
-void Stage1(CShooting& play, float frameDelta) {
-    Scroll(play.scrollA, kFloorSpeed, frameDelta, kTileScrollLimit);
-    if (play.bgPhase == Unchanged) {
-        if (WeatherDue(play, kLeafPeriod)) {
-            SpawnNextLeaf(play);
+void Stage1(CShooting& play, BackgroundState& bg, float frameDelta) {
+    Scroll(bg.scrollA, kFloorSpeed, frameDelta, kTileScrollLimit);
+    if (bg.phase == Unchanged) {
+        if (WeatherDue(bg, kLeafPeriod)) {
+            SpawnNextLeaf(play, bg);
         }
-    } else if (WeatherDue(play, kSnowPeriod)) {
+    } else if (WeatherDue(bg, kSnowPeriod)) {
         play.SpawnSnow();
     }
 }
 
-void Stage2(CShooting& play, float frameDelta) {
-    if (Scroll(play.scrollA, kFloorSpeed, frameDelta, kTileScrollLimit)) {
-        switch (play.bgPhase) {
+void Stage2(CShooting& play, BackgroundState& bg, float frameDelta) {
+    if (Scroll(bg.scrollA, kFloorSpeed, frameDelta, kTileScrollLimit)) {
+        switch (bg.phase) {
             case Unchanged:
-                std::swap(play.tileNear, play.tileFar);
-                play.bgToggle = (play.bgToggle + 1) % 2;
+                std::swap(bg.tileNear, bg.tileFar);
+                bg.toggle = (bg.toggle + 1) % 2;
                 break;
             case PhaseOne:
                 // The alternation finishes its pair before the third picture comes in.
-                if (play.bgToggle == 1) {
-                    std::swap(play.tileNear, play.tileFar);
-                    play.bgToggle = (play.bgToggle + 1) % 2;
+                if (bg.toggle == 1) {
+                    std::swap(bg.tileNear, bg.tileFar);
+                    bg.toggle = (bg.toggle + 1) % 2;
                 } else {
-                    Advance(play, Picture(play, 2));
-                    play.bgPhase = PhaseTwo;
+                    Advance(bg, Picture(bg, 2));
+                    bg.phase = PhaseTwo;
                 }
                 break;
             case PhaseTwo:
-                Advance(play, Picture(play, 3));
-                play.bgPhase = PhaseThree;
+                Advance(bg, Picture(bg, 3));
+                bg.phase = PhaseThree;
                 break;
             default:
-                play.tileNear = play.tileFar;
+                bg.tileNear = bg.tileFar;
                 break;
         }
     }
-    if (WeatherDue(play, kFogPeriod)) {
+    if (WeatherDue(bg, kFogPeriod)) {
         play.SpawnFog();
     }
 }
 
-void SpeedUpStage3(CShooting& play, float frameDelta) {
-    play.bgSpeed = std::min(play.bgSpeed + kStage3Acceleration * frameDelta, kStage3TopSpeed);
+void SpeedUpStage3(BackgroundState& bg, float frameDelta) {
+    bg.speed = std::min(bg.speed + kStage3Acceleration * frameDelta, kStage3TopSpeed);
 }
 
-void Stage3(CShooting& play, float frameDelta) {
-    switch (play.bgPhase) {
+void Stage3(CShooting& play, BackgroundState& bg, float frameDelta) {
+    switch (bg.phase) {
         case Unchanged:
-            if (Scroll(play.scrollA, kFloorSpeed, frameDelta, kTileScrollLimit)) {
-                std::swap(play.nearFlip, play.farFlip);
+            if (Scroll(bg.scrollA, kFloorSpeed, frameDelta, kTileScrollLimit)) {
+                std::swap(bg.nearFlip, bg.farFlip);
             }
             break;
         case PhaseOne:
-            SpeedUpStage3(play, frameDelta);
-            if (Scroll(play.scrollA, play.bgSpeed, frameDelta, kTileScrollLimit)) {
+            SpeedUpStage3(bg, frameDelta);
+            if (Scroll(bg.scrollA, bg.speed, frameDelta, kTileScrollLimit)) {
                 // Mirrored tiles keep alternating until an unmirrored one reaches the near place.
-                if (play.farFlip != 0) {
-                    std::swap(play.nearFlip, play.farFlip);
+                if (bg.farFlip != 0) {
+                    std::swap(bg.nearFlip, bg.farFlip);
                 } else {
-                    Advance(play, Picture(play, 1));
-                    play.nearFlip = 0;
-                    play.farFlip = 0;
-                    play.bgPhase = PhaseTwo;
+                    Advance(bg, Picture(bg, 1));
+                    bg.nearFlip = 0;
+                    bg.farFlip = 0;
+                    bg.phase = PhaseTwo;
                 }
             }
             break;
         case PhaseTwo:
-            SpeedUpStage3(play, frameDelta);
-            if (Scroll(play.scrollA, play.bgSpeed, frameDelta, kTileScrollLimit)) {
-                Advance(play, Picture(play, 2));
-                play.bgPhase = PhaseThree;
-                play.CreateFloorBoss(kStage3BossX, kStage3BossY, play.bgSpeed);
+            SpeedUpStage3(bg, frameDelta);
+            if (Scroll(bg.scrollA, bg.speed, frameDelta, kTileScrollLimit)) {
+                Advance(bg, Picture(bg, 2));
+                bg.phase = PhaseThree;
+                play.CreateFloorBoss(kStage3BossX, kStage3BossY, bg.speed);
             }
             break;
         case PhaseThree:
-            play.bgSpeed =
-                std::max(play.bgSpeed - kStage3Acceleration * frameDelta, kStage3ArrivalSpeed);
+            bg.speed = std::max(bg.speed - kStage3Acceleration * frameDelta, kStage3ArrivalSpeed);
             // The boss rides on the floor, so it keeps the floor's speed.
             if (play.boss != nullptr) {
-                play.boss->speed = static_cast<int>(play.bgSpeed);
+                play.boss->speed = static_cast<int>(bg.speed);
             }
-            play.scrollA += play.bgSpeed * frameDelta;
+            bg.scrollA += bg.speed * frameDelta;
             // The boss's tile stays where it arrived.
-            if (play.scrollA > kTileScrollLimit) {
-                play.scrollA = kTileScrollLimit;
-                play.bgPhase = PhaseFour;
+            if (bg.scrollA > kTileScrollLimit) {
+                bg.scrollA = kTileScrollLimit;
+                bg.phase = PhaseFour;
             }
             break;
         default:
             break;
     }
-    if (WeatherDue(play, kLeafPeriod)) {
-        SpawnNextLeaf(play);
+    if (WeatherDue(bg, kLeafPeriod)) {
+        SpawnNextLeaf(play, bg);
     }
 }
 
-void Stage4(CShooting& play, float frameDelta) {
-    Scroll(play.scrollA, kFloorSpeed, frameDelta, kTileScrollLimit);
-    if (WeatherDue(play, kThickFogPeriod)) {
+void Stage4(CShooting& play, BackgroundState& bg, float frameDelta) {
+    Scroll(bg.scrollA, kFloorSpeed, frameDelta, kTileScrollLimit);
+    if (WeatherDue(bg, kThickFogPeriod)) {
         play.SpawnThickFog();
     }
 }
 
-void Stage5(CShooting& play, float frameDelta) {
-    Scroll(play.scrollA, kNearRoadSpeed, frameDelta, kFlatScrollLimit);
-    Scroll(play.scrollB, kFarRoadSpeed, frameDelta, kFlatScrollLimit);
+void Stage5(CShooting&, BackgroundState& bg, float frameDelta) {
+    Scroll(bg.scrollA, kNearRoadSpeed, frameDelta, kFlatScrollLimit);
+    Scroll(bg.scrollB, kFarRoadSpeed, frameDelta, kFlatScrollLimit);
 }
 
-void Extra1(CShooting& play, float frameDelta) {
-    if (Scroll(play.scrollA, kFloorSpeed, frameDelta, kTileScrollLimit)) {
-        switch (play.bgPhase) {
+void Extra1(CShooting& play, BackgroundState& bg, float frameDelta) {
+    if (Scroll(bg.scrollA, kFloorSpeed, frameDelta, kTileScrollLimit)) {
+        switch (bg.phase) {
             case Unchanged:
                 break;
             case PhaseOne:
-                play.tileFar = Picture(play, 2);
-                play.bgPhase = PhaseTwo;
+                bg.tileFar = Picture(bg, 2);
+                bg.phase = PhaseTwo;
                 break;
             case PhaseTwo:
-                play.tileNear = Picture(play, 2);
-                play.tileFar = Picture(play, 3);
-                play.bgPhase = PhaseThree;
+                bg.tileNear = Picture(bg, 2);
+                bg.tileFar = Picture(bg, 3);
+                bg.phase = PhaseThree;
                 break;
             default:
-                play.tileNear = play.tileFar;
+                bg.tileNear = bg.tileFar;
                 break;
         }
     }
-    if (play.bgPhase <= PhaseTwo && WeatherDue(play, kSnowPeriod)) {
+    if (bg.phase <= PhaseTwo && WeatherDue(bg, kSnowPeriod)) {
         play.SpawnSnowAlpha(kExtraSnowAlpha);
     }
-    if (play.spellBgActive != 0) {
-        play.spellBgAlpha = std::min(play.spellBgAlpha + kSpellFadeStep, kFullAlpha);
-        Scroll(play.scrollB, kSpellLayerSpeed, frameDelta, kFlatScrollLimit);
+    if (bg.spellActive != 0) {
+        bg.spellAlpha = std::min(bg.spellAlpha + kSpellFadeStep, kFullAlpha);
+        Scroll(bg.scrollB, kSpellLayerSpeed, frameDelta, kFlatScrollLimit);
     }
 }
 
-void Extra2(CShooting& play, float frameDelta) {
-    if (Scroll(play.scrollA, kFloorSpeed, frameDelta, kTileScrollLimit)) {
-        std::swap(play.tileNear, play.tileFar);
+void Extra2(CShooting&, BackgroundState& bg, float frameDelta) {
+    if (Scroll(bg.scrollA, kFloorSpeed, frameDelta, kTileScrollLimit)) {
+        std::swap(bg.tileNear, bg.tileFar);
     }
 }
 
-void StaffRoll(CShooting& play, float frameDelta) {
-    switch (play.bgPhase) {
+void StaffRoll(CShooting& play, BackgroundState& bg, float frameDelta) {
+    switch (bg.phase) {
         case Unchanged:
         case PhaseOne:
-            if (Scroll(play.scrollA, kStaffRollSpeed, frameDelta, kTileScrollLimit) &&
-                play.bgPhase == PhaseOne) {
-                Advance(play, Picture(play, 2));
-                play.bgPhase = PhaseTwo;
+            if (Scroll(bg.scrollA, kStaffRollSpeed, frameDelta, kTileScrollLimit) &&
+                bg.phase == PhaseOne) {
+                Advance(bg, Picture(bg, 2));
+                bg.phase = PhaseTwo;
             }
-            if (WeatherDue(play, kLeafPeriod)) {
-                SpawnNextLeaf(play);
+            if (WeatherDue(bg, kLeafPeriod)) {
+                SpawnNextLeaf(play, bg);
             }
             break;
         case PhaseTwo:
-            play.scrollA += kStaffRollSpeed * frameDelta;
+            bg.scrollA += kStaffRollSpeed * frameDelta;
             // The last picture stays where it arrived.
-            if (play.scrollA > kTileScrollLimit) {
-                play.scrollA = kTileScrollLimit;
-                play.bgPhase = PhaseThree;
+            if (bg.scrollA > kTileScrollLimit) {
+                bg.scrollA = kTileScrollLimit;
+                bg.phase = PhaseThree;
             }
             break;
         default:
@@ -237,7 +237,7 @@ void StaffRoll(CShooting& play, float frameDelta) {
     }
 }
 
-using Step = void (*)(CShooting& play, float frameDelta);
+using Step = void (*)(CShooting& play, BackgroundState& bg, float frameDelta);
 
 struct KindStep {
     Kind kind;
@@ -255,7 +255,7 @@ void CShooting::BackgroundStep() {
     const Kind kind = background::KindOf(gameMode, stage);
     for (const KindStep& entry : kSteps) {
         if (entry.kind == kind) {
-            entry.step(*this, FrameDelta());
+            entry.step(*this, *background, FrameDelta());
             return;
         }
     }

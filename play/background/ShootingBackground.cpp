@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "play/CShooting.h"
 #include "play/background/BackgroundKind.h"
+#include "play/background/BackgroundState.h"
 
 namespace background {
 
@@ -102,30 +103,32 @@ const Setup* SetupOf(Kind kind) {
 }  // namespace
 
 void CShooting::FreeBackground() {
-    for (int& handle : bgImages) {
+    BackgroundState& bg = *background;
+    for (int& handle : bg.pictures) {
         Free(handle);
     }
-    Free(spellBgBase);
-    Free(spellBgLayer);
-    tileNear = -1;
-    tileFar = -1;
+    Free(bg.spellBase);
+    Free(bg.spellLayer);
+    bg.tileNear = -1;
+    bg.tileFar = -1;
 }
 
 void CShooting::LoadBackground() {
+    BackgroundState& bg = *background;
     FreeBackground();
-    nearFlip = 0;
-    farFlip = 0;
-    bgPhase = 0;
-    bgToggle = 0;
-    scrollA = 0.0f;
-    scrollB = 0.0f;
-    bgSpeed = 0.0f;
-    weatherCount = 0;
-    weatherVariant = 0;
-    bgDimState = BgNormal;
-    bgAlpha = kFullAlpha;
-    spellBgActive = 0;
-    spellBgAlpha = 0;
+    bg.nearFlip = 0;
+    bg.farFlip = 0;
+    bg.phase = 0;
+    bg.toggle = 0;
+    bg.scrollA = 0.0f;
+    bg.scrollB = 0.0f;
+    bg.speed = 0.0f;
+    bg.weatherCount = 0;
+    bg.weatherVariant = 0;
+    bg.dimState = BackgroundState::Normal;
+    bg.alpha = kFullAlpha;
+    bg.spellActive = 0;
+    bg.spellAlpha = 0;
 
     const Kind kind = background::KindOf(gameMode, stage);
     const Setup* setup = SetupOf(kind);
@@ -134,34 +137,34 @@ void CShooting::LoadBackground() {
     }
     for (int i = 0; i < kPictureCount; ++i) {
         if (setup->pictures[i] != nullptr) {
-            bgImages[static_cast<std::size_t>(i)] = LoadBitmap(setup->pictures[i]);
+            bg.pictures[static_cast<std::size_t>(i)] = LoadBitmap(setup->pictures[i]);
         }
     }
-    tileNear = bgImages[static_cast<std::size_t>(setup->nearPicture)];
-    tileFar = bgImages[static_cast<std::size_t>(setup->farPicture)];
-    nearFlip = setup->nearFlip;
-    bgPhase = setup->startPhase;
+    bg.tileNear = bg.pictures[static_cast<std::size_t>(setup->nearPicture)];
+    bg.tileFar = bg.pictures[static_cast<std::size_t>(setup->farPicture)];
+    bg.nearFlip = setup->nearFlip;
+    bg.phase = setup->startPhase;
     if (kind == Kind::Stage3) {
-        bgSpeed = kStage3StartSpeed;
+        bg.speed = kStage3StartSpeed;
     }
     if (kind == Kind::Extra1) {
-        spellBgBase = LoadBitmap(kSpellBase);
-        spellBgLayer = LoadBitmap(kSpellLayer);
+        bg.spellBase = LoadBitmap(kSpellBase);
+        bg.spellLayer = LoadBitmap(kSpellLayer);
     }
 }
 
 void CShooting::BackgroundChange() {
     const bool changingStage = gameMode != ModeExtra2 && (stage == 1 || stage == 2);
     if (gameMode == ModeExtra1 || changingStage) {
-        bgPhase = 1;
+        background->phase = 1;
     }
 }
 
 void CShooting::StartSpellBackground() {
-    spellBgActive = 1;
-    spellBgAlpha = 0;
+    background->spellActive = 1;
+    background->spellAlpha = 0;
 }
 
 void CShooting::EndSpellBackground(int keep) {
-    spellBgActive = keep;
+    background->spellActive = keep;
 }

@@ -1,5 +1,6 @@
 #include "boss/stage1/CBoss1.h"
 #include "play/CShooting.h"
+#include "play/background/BackgroundState.h"
 
 namespace {
 using BossCreator = void (*)(CShooting& play, int x, int y);
@@ -9,7 +10,7 @@ constexpr int kFirstBackgroundChangePhase = 1;
 // The third boss rides in on the floor: its entry only asks the background
 // sequence to bring it, which creates it two tiles later.
 void RequestStage3Boss(CShooting& play, int, int) {
-    play.bgPhase = kFirstBackgroundChangePhase;
+    play.background->phase = kFirstBackgroundChangePhase;
 }
 
 // A boss of the stage's own sheet at the stage point, its table row by the game mode.

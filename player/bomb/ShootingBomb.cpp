@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "play/CShooting.h"
+#include "play/background/BackgroundState.h"
 #include "player/CJiki.h"
 #include "player/bomb/CBombEffect2.h"
 #include "player/bomb/CSpreadBomb.h"
@@ -28,7 +29,7 @@ bool CShooting::LaunchBomb(int divisor) {
     player->speedDivisorOverride = divisor;
     bombs = std::max(bombs - 1, 0);
     LoseSpellBonus();
-    bgDimState = BgDarkening;
+    background->dimState = BackgroundState::Darkening;
     ++bombsUsed;
     return true;
 }
@@ -57,7 +58,7 @@ void CShooting::UpdateBomb() {
     }
     bomb.reset();
     // The ship stays immune until the background is bright again.
-    bgDimState = BgBrightening;
+    background->dimState = BackgroundState::Brightening;
     if (player != nullptr) {
         player->speedDivisorOverride = 0;
     }

@@ -7,6 +7,7 @@
 #include "app/CGame.h"
 #include "platform/FileBuilders.h"
 #include "platform/Headless.h"
+#include "play/background/BackgroundState.h"
 #include "player/CJiki.h"
 #include "stage/StageScene.h"
 
@@ -57,7 +58,7 @@ TEST_F(BackgroundDrawing, TheFarTileLiesAboveTheNearOneAndTheSeamComesDownAsTheF
     EnterStill(CShooting::ModeFirst, 2);
     int previousSeam = -1;
     for (float scroll : {0.0f, 128.0f, 256.0f, 384.0f, 500.0f}) {
-        Play().scrollA = scroll;
+        Play().background->scrollA = scroll;
         Frames(1);
         const int seam = FirstRowOf(kNearColour);
         ASSERT_GT(seam, 0) << "scroll " << scroll;
@@ -67,7 +68,7 @@ TEST_F(BackgroundDrawing, TheFarTileLiesAboveTheNearOneAndTheSeamComesDownAsTheF
         previousSeam = seam;
     }
     // The floor leans back: its far end is narrower than its near end.
-    Play().scrollA = 256.0f;
+    Play().background->scrollA = 256.0f;
     Frames(1);
     auto leftEdge = [this](int row) {
         for (int x = 0; x < 640; ++x) {
@@ -83,9 +84,9 @@ TEST_F(BackgroundDrawing, TheFarTileLiesAboveTheNearOneAndTheSeamComesDownAsTheF
 TEST_F(BackgroundDrawing, AMirroredTileShowsItsPictureUpsideDown) {
     WriteHalves("stage/stage3-1b.bmp", 16, 16, kFarColour, kOtherColour);
     EnterStill(CShooting::ModeFirst, 3);
-    Play().scrollA = 256.0f;
-    Play().nearFlip = 0;
-    Play().farFlip = 0;
+    Play().background->scrollA = 256.0f;
+    Play().background->nearFlip = 0;
+    Play().background->farFlip = 0;
     Frames(1);
     // Upright from the top: the far tile's two halves, then the near tile's top half at the seam.
     const int farLowerHalf = FirstRowOf(kOtherColour);
@@ -97,7 +98,7 @@ TEST_F(BackgroundDrawing, AMirroredTileShowsItsPictureUpsideDown) {
     ASSERT_LT(seam, 470);
     EXPECT_EQ(Pixel(kColumn, seam + 2), kFarColour);
     // Mirrored, the near tile starts with its picture's lower half.
-    Play().nearFlip = 1;
+    Play().background->nearFlip = 1;
     Frames(1);
     EXPECT_EQ(Pixel(kColumn, seam + 2), kOtherColour);
     EXPECT_EQ(Pixel(kColumn, farLowerHalf), kOtherColour);
@@ -107,7 +108,7 @@ TEST_F(BackgroundDrawing, Stage5DrawsItsBaseAndAStripThatScrollsDownInTwoPieces)
     WritePicture("stage/stage5.bmp", 640, 480, kBaseColour);
     WriteHalves("stage/roadW.dds", 408, 480, kNearColour, kFarColour);
     EnterStill(CShooting::ModeFirst, 5);
-    Play().scrollA = 100.0f;
+    Play().background->scrollA = 100.0f;
     Frames(1);
     EXPECT_EQ(Pixel(10, 200), kBaseColour);
     EXPECT_EQ(Pixel(430, 200), kBaseColour);
@@ -126,33 +127,33 @@ TEST_F(BackgroundDrawing, ABombDimsTheBackgroundAndTheShipStaysBombingUntilItIsB
     Frames(1);
     EXPECT_EQ(Pixel(kColumn, 300), 0xF0F0F0u);
 
-    Play().bgDimState = CShooting::BgDarkening;
+    Play().background->dimState = BackgroundState::Darkening;
     int frames = 0;
-    while (Play().bgDimState == CShooting::BgDarkening && frames < 100) {
+    while (Play().background->dimState == BackgroundState::Darkening && frames < 100) {
         Frames(1);
         ++frames;
     }
     // 255 down by trunc(6.25) rounding down each frame: 7 a frame, held at 100.
     EXPECT_EQ(frames, 23);
-    EXPECT_EQ(Play().bgDimState, CShooting::BgDimmed);
-    EXPECT_EQ(Play().bgAlpha, 100);
+    EXPECT_EQ(Play().background->dimState, BackgroundState::Dimmed);
+    EXPECT_EQ(Play().background->alpha, 100);
     Frames(1);
-    EXPECT_EQ(Play().bgAlpha, 100);
+    EXPECT_EQ(Play().background->alpha, 100);
     EXPECT_LT(Pixel(kColumn, 300) & 0xFF, 0x70u);
 
     CJiki& ship = *Play().player;
     ship.bombing = true;
     ship.poseRow = CJiki::PoseBombing;
     ship.speedDivisorOverride = 2;
-    Play().bgDimState = CShooting::BgBrightening;
+    Play().background->dimState = BackgroundState::Brightening;
     frames = 0;
-    while (Play().bgDimState == CShooting::BgBrightening && frames < 100) {
+    while (Play().background->dimState == BackgroundState::Brightening && frames < 100) {
         EXPECT_TRUE(ship.bombing) << "frame " << frames;
         Frames(1);
         ++frames;
     }
     EXPECT_EQ(frames, 26);
-    EXPECT_EQ(Play().bgAlpha, 255);
+    EXPECT_EQ(Play().background->alpha, 255);
     EXPECT_FALSE(ship.bombing);
     EXPECT_EQ(ship.poseRow, CJiki::PoseIdle);
     EXPECT_EQ(ship.speedDivisorOverride, 0);
@@ -163,27 +164,27 @@ TEST_F(BackgroundDrawing, ASlowFrameDimsAndBrightensAtOnceWithoutLeavingTheAlpha
     EnterStill(CShooting::ModeFirst, 1);
     FrameInput slow;
     slow.deltaMs = 2000.0;
-    Play().bgDimState = CShooting::BgDarkening;
+    Play().background->dimState = BackgroundState::Darkening;
     session.Step(slow);
-    EXPECT_EQ(Play().bgDimState, CShooting::BgDimmed);
-    EXPECT_EQ(Play().bgAlpha, 100);
-    Play().bgDimState = CShooting::BgBrightening;
+    EXPECT_EQ(Play().background->dimState, BackgroundState::Dimmed);
+    EXPECT_EQ(Play().background->alpha, 100);
+    Play().background->dimState = BackgroundState::Brightening;
     session.Step(slow);
-    EXPECT_EQ(Play().bgDimState, CShooting::BgNormal);
-    EXPECT_EQ(Play().bgAlpha, 255);
+    EXPECT_EQ(Play().background->dimState, BackgroundState::Normal);
+    EXPECT_EQ(Play().background->alpha, 255);
 }
 
 TEST_F(BackgroundDrawing, TheSpellCardBackgroundCrossFadesOverTheStageAndThenReplacesIt) {
     WritePicture("stage/ex1-2b.bmp", 16, 16, kNearColour);
     WritePicture("stage/stage9-2.bmp", 640, 240, kOtherColour);
     EnterStill(CShooting::ModeExtra1, 1);
-    Play().scrollA = 256.0f;
+    Play().background->scrollA = 256.0f;
     Frames(1);
     EXPECT_EQ(Pixel(kColumn, 100), kNearColour);
     EXPECT_EQ(Pixel(kColumn, 400), kNearColour);
 
     Play().StartSpellBackground();
-    Play().spellBgAlpha = 128;
+    Play().background->spellAlpha = 128;
     Frames(1);
     // Half way: the spell picture over a stage background at the remaining alpha.
     const std::uint32_t mixed = Pixel(kColumn, 100);
@@ -191,7 +192,7 @@ TEST_F(BackgroundDrawing, TheSpellCardBackgroundCrossFadesOverTheStageAndThenRep
     EXPECT_NE(mixed, kOtherColour);
     EXPECT_GT(Pixel(kColumn, 400), 0u);
 
-    Play().spellBgAlpha = 255;
+    Play().background->spellAlpha = 255;
     Frames(1);
     EXPECT_EQ(Pixel(kColumn, 100), kOtherColour);
     // Below the spell picture nothing: the stage background is no longer drawn.

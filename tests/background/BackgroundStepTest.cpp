@@ -7,6 +7,7 @@
 #include "background/BackgroundPictures.h"
 #include "effect/weather/CFogEffect.h"
 #include "effect/weather/CSnowEffect.h"
+#include "play/background/BackgroundState.h"
 #include "stage/StageScene.h"
 
 namespace stagetest {
@@ -33,15 +34,15 @@ class Background : public StageScene {
         Enter(mode, stage);
         Play().frozen = true;
         Play().backEffects.Clear();
-        Play().weatherCount = 0;
-        Play().scrollA = 0.0f;
+        Play().background->weatherCount = 0;
+        Play().background->scrollA = 0.0f;
         const auto pictures = BackgroundPictures(mode, stage);
         for (std::size_t i = 0; i < pictures.size(); ++i) {
-            ASSERT_NE(Play().bgImages[i], -1) << pictures[i];
+            ASSERT_NE(Play().background->pictures[i], -1) << pictures[i];
         }
     }
 
-    int Picture(int index) { return Play().bgImages[static_cast<std::size_t>(index)]; }
+    int Picture(int index) { return Play().background->pictures[static_cast<std::size_t>(index)]; }
 
     void Step(float frameDelta = kFrameDelta) {
         session.Game().app->frameDelta = frameDelta;
@@ -50,12 +51,14 @@ class Background : public StageScene {
 
     // One step that carries the tile scroll just past the end of a tile.
     void Wrap() {
-        Play().scrollA = 512.0f;
+        Play().background->scrollA = 512.0f;
         Step(0.01f);
-        ASSERT_EQ(Play().scrollA, 0.0f);
+        ASSERT_EQ(Play().background->scrollA, 0.0f);
     }
 
-    Tiles Now() { return {Play().tileNear, Play().tileFar, Play().bgPhase}; }
+    Tiles Now() {
+        return {Play().background->tileNear, Play().background->tileFar, Play().background->phase};
+    }
 
     int Flakes(float holdSeconds) {
         int count = 0;
@@ -77,23 +80,23 @@ class Background : public StageScene {
 
 TEST_F(Background, Stage1DropsLeavesBeforeTheChangeAndSnowAfterIt) {
     EnterBackground(CShooting::ModeFirst, 1);
-    const int firstVariant = Play().weatherVariant;
+    const int firstVariant = Play().background->weatherVariant;
     for (int frame = 0; frame < 62; ++frame) {
         Step();
     }
     EXPECT_EQ(Flakes(CSnowEffect::kLeafHoldSeconds), 2);
     EXPECT_EQ(Flakes(CSnowEffect::kSnowHoldSeconds), 0);
-    EXPECT_EQ(Play().weatherVariant, (firstVariant + 2) % 3);
+    EXPECT_EQ(Play().background->weatherVariant, (firstVariant + 2) % 3);
 
     Play().BackgroundChange();
-    Play().weatherCount = 0;
+    Play().background->weatherCount = 0;
     for (int frame = 0; frame < 22; ++frame) {
         Step();
     }
     EXPECT_EQ(Flakes(CSnowEffect::kLeafHoldSeconds), 2);
     EXPECT_EQ(Flakes(CSnowEffect::kSnowHoldSeconds), 2);
     // The tile scroll runs at 58 px/s all along and wraps past 512.
-    EXPECT_FLOAT_EQ(Play().scrollA, 84 * kFrameDelta * 58.0f);
+    EXPECT_FLOAT_EQ(Play().background->scrollA, 84 * kFrameDelta * 58.0f);
     EXPECT_EQ(Now(), (Tiles{Picture(0), Picture(0), 1}));
 }
 
@@ -111,9 +114,9 @@ TEST_F(Background, TheChangeStartsOnlyInStages1And2AndInTheFirstExtraMode) {
     for (const auto& c : cases) {
         Play().gameMode = c.mode;
         Play().stage = c.stage;
-        Play().bgPhase = 0;
+        Play().background->phase = 0;
         Play().BackgroundChange();
-        EXPECT_EQ(Play().bgPhase, c.phase) << "mode " << c.mode << " stage " << c.stage;
+        EXPECT_EQ(Play().background->phase, c.phase) << "mode " << c.mode << " stage " << c.stage;
     }
 }
 
@@ -123,12 +126,12 @@ TEST_F(Background, Stage2AlternatesThenBringsInItsLastTwoPictures) {
     EXPECT_EQ(Now(), (Tiles{p0, p1, 0}));
     Wrap();
     EXPECT_EQ(Now(), (Tiles{p1, p0, 0}));
-    EXPECT_EQ(Play().bgToggle, 1);
+    EXPECT_EQ(Play().background->toggle, 1);
     // Changing in the middle of a pair finishes the pair first.
     Play().BackgroundChange();
     Wrap();
     EXPECT_EQ(Now(), (Tiles{p0, p1, 1}));
-    EXPECT_EQ(Play().bgToggle, 0);
+    EXPECT_EQ(Play().background->toggle, 0);
     Wrap();
     EXPECT_EQ(Now(), (Tiles{p1, p2, 2}));
     Wrap();
@@ -145,61 +148,61 @@ TEST_F(Background, Stage2AlternatesThenBringsInItsLastTwoPictures) {
 TEST_F(Background, Stage3BringsItsBossTwoTilesAfterTheBossCommandAndStopsUnderIt) {
     EnterBackground(CShooting::ModeFirst, 3);
     const int p0 = Picture(0), p1 = Picture(1), p2 = Picture(2);
-    EXPECT_EQ(Play().nearFlip, 1);
-    EXPECT_EQ(Play().farFlip, 0);
-    EXPECT_FLOAT_EQ(Play().bgSpeed, 58.0f);
+    EXPECT_EQ(Play().background->nearFlip, 1);
+    EXPECT_EQ(Play().background->farFlip, 0);
+    EXPECT_FLOAT_EQ(Play().background->speed, 58.0f);
     // Before the boss the tiles only mirror alternately.
     Wrap();
-    EXPECT_EQ(Play().nearFlip, 0);
-    EXPECT_EQ(Play().farFlip, 1);
+    EXPECT_EQ(Play().background->nearFlip, 0);
+    EXPECT_EQ(Play().background->farFlip, 1);
     EXPECT_EQ(Now(), (Tiles{p0, p0, 0}));
 
     Run("Boss 3\n");
     ReaderFrame();
-    EXPECT_EQ(Play().bgPhase, 1);
+    EXPECT_EQ(Play().background->phase, 1);
     // The far tile is mirrored: one more mirrored pair passes first.
     Wrap();
     EXPECT_EQ(Now(), (Tiles{p0, p0, 1}));
-    EXPECT_EQ(Play().farFlip, 0);
+    EXPECT_EQ(Play().background->farFlip, 0);
     Wrap();
     EXPECT_EQ(Now(), (Tiles{p0, p1, 2}));
-    EXPECT_EQ(Play().nearFlip + Play().farFlip, 0);
+    EXPECT_EQ(Play().background->nearFlip + Play().background->farFlip, 0);
 
     // Speeding up by 50 px/s each second, to 150 px/s at most.
-    Play().bgSpeed = 58.0f;
+    Play().background->speed = 58.0f;
     Step(1.0f);
-    EXPECT_FLOAT_EQ(Play().bgSpeed, 108.0f);
-    EXPECT_FLOAT_EQ(Play().scrollA, 108.0f);
+    EXPECT_FLOAT_EQ(Play().background->speed, 108.0f);
+    EXPECT_FLOAT_EQ(Play().background->scrollA, 108.0f);
     Step(1.0f);
     Step(1.0f);
-    EXPECT_FLOAT_EQ(Play().bgSpeed, 150.0f);
-    EXPECT_FLOAT_EQ(Play().scrollA, 408.0f);
+    EXPECT_FLOAT_EQ(Play().background->speed, 150.0f);
+    EXPECT_FLOAT_EQ(Play().background->scrollA, 408.0f);
     Step(1.0f);
     EXPECT_EQ(Now(), (Tiles{p1, p2, 3}));
-    EXPECT_EQ(Play().scrollA, 0.0f);
+    EXPECT_EQ(Play().background->scrollA, 0.0f);
 
     // Slowing down to 100 px/s while the boss's tile comes in, which then stays.
     Step(0.5f);
-    EXPECT_FLOAT_EQ(Play().bgSpeed, 125.0f);
-    EXPECT_FLOAT_EQ(Play().scrollA, 62.5f);
+    EXPECT_FLOAT_EQ(Play().background->speed, 125.0f);
+    EXPECT_FLOAT_EQ(Play().background->scrollA, 62.5f);
     Step(2.0f);
-    EXPECT_FLOAT_EQ(Play().bgSpeed, 100.0f);
-    EXPECT_FLOAT_EQ(Play().scrollA, 262.5f);
+    EXPECT_FLOAT_EQ(Play().background->speed, 100.0f);
+    EXPECT_FLOAT_EQ(Play().background->scrollA, 262.5f);
     Step(3.0f);
-    EXPECT_EQ(Play().bgPhase, 4);
-    EXPECT_EQ(Play().scrollA, 512.0f);
+    EXPECT_EQ(Play().background->phase, 4);
+    EXPECT_EQ(Play().background->scrollA, 512.0f);
     Step(1.0f);
-    EXPECT_EQ(Play().scrollA, 512.0f);
+    EXPECT_EQ(Play().background->scrollA, 512.0f);
     EXPECT_EQ(Now(), (Tiles{p1, p2, 4}));
 }
 
 TEST_F(Background, PauseAndDialogueFreezeTheStage3Sequence) {
     EnterBackground(CShooting::ModeFirst, 3);
     Play().frozen = false;
-    Play().bgPhase = 1;
+    Play().background->phase = 1;
     Frames(1);
-    const float scroll = Play().scrollA;
-    const float speed = Play().bgSpeed;
+    const float scroll = Play().background->scrollA;
+    const float speed = Play().background->speed;
     EXPECT_GT(speed, 58.0f);
     Play().paused = true;
     Frames(20);
@@ -208,26 +211,26 @@ TEST_F(Background, PauseAndDialogueFreezeTheStage3Sequence) {
         Play().talking = 1;
         Frames(1);
     }
-    EXPECT_EQ(Play().scrollA, scroll);
-    EXPECT_EQ(Play().bgSpeed, speed);
+    EXPECT_EQ(Play().background->scrollA, scroll);
+    EXPECT_EQ(Play().background->speed, speed);
     Play().talking = 0;
     Frames(1);
-    EXPECT_GT(Play().scrollA, scroll);
+    EXPECT_GT(Play().background->scrollA, scroll);
 }
 
 TEST_F(Background, Stage5ScrollsItsTwoRoadsAtTheirOwnSpeedsOverAScreenHeight) {
     EnterBackground(CShooting::ModeFirst, 5);
-    Play().scrollB = 0.0f;
+    Play().background->scrollB = 0.0f;
     Step(1.0f);
-    EXPECT_FLOAT_EQ(Play().scrollA, 116.0f);
-    EXPECT_FLOAT_EQ(Play().scrollB, 58.0f);
-    Play().scrollA = 480.0f;
-    Play().scrollB = 479.0f;
+    EXPECT_FLOAT_EQ(Play().background->scrollA, 116.0f);
+    EXPECT_FLOAT_EQ(Play().background->scrollB, 58.0f);
+    Play().background->scrollA = 480.0f;
+    Play().background->scrollB = 479.0f;
     Step(0.01f);
-    EXPECT_EQ(Play().scrollA, 0.0f);
-    EXPECT_FLOAT_EQ(Play().scrollB, 479.58f);
+    EXPECT_EQ(Play().background->scrollA, 0.0f);
+    EXPECT_FLOAT_EQ(Play().background->scrollB, 479.58f);
     Step(0.01f);
-    EXPECT_EQ(Play().scrollB, 0.0f);
+    EXPECT_EQ(Play().background->scrollB, 0.0f);
 }
 
 TEST_F(Background, TheFirstExtraModeChangesOverThreeTilesAndSnowsUntilTheLast) {
@@ -256,26 +259,26 @@ TEST_F(Background, TheFirstExtraModeChangesOverThreeTilesAndSnowsUntilTheLast) {
 TEST_F(Background, TheSpellCardBackgroundFadesInOnlyInTheFirstExtraMode) {
     EnterBackground(CShooting::ModeExtra1, 1);
     Play().StartSpellBackground();
-    Play().scrollB = 0.0f;
+    Play().background->scrollB = 0.0f;
     for (int frame = 0; frame < 15; ++frame) {
         Step();
     }
-    EXPECT_EQ(Play().spellBgAlpha, 240);
+    EXPECT_EQ(Play().background->spellAlpha, 240);
     Step();
-    EXPECT_EQ(Play().spellBgAlpha, 255);
-    EXPECT_FLOAT_EQ(Play().scrollB, 16 * kFrameDelta * 30.0f);
+    EXPECT_EQ(Play().background->spellAlpha, 255);
+    EXPECT_FLOAT_EQ(Play().background->scrollB, 16 * kFrameDelta * 30.0f);
     Play().EndSpellBackground(0);
     Step();
-    EXPECT_EQ(Play().spellBgActive, 0);
-    EXPECT_FLOAT_EQ(Play().scrollB, 16 * kFrameDelta * 30.0f);
+    EXPECT_EQ(Play().background->spellActive, 0);
+    EXPECT_FLOAT_EQ(Play().background->scrollB, 16 * kFrameDelta * 30.0f);
 
     Play().gameMode = CShooting::ModeFirst;
     Play().StartSpellBackground();
     for (int frame = 0; frame < 20; ++frame) {
         Step();
     }
-    EXPECT_EQ(Play().spellBgActive, 1);
-    EXPECT_EQ(Play().spellBgAlpha, 0);
+    EXPECT_EQ(Play().background->spellActive, 1);
+    EXPECT_EQ(Play().background->spellAlpha, 0);
 }
 
 TEST_F(Background, TheSecondExtraModeSwapsItsTilesAtEveryWrap) {
@@ -299,18 +302,18 @@ TEST_F(Background, TheStaffRollChangesFromTheStartAndStopsOnItsLastPicture) {
         Step();
     }
     EXPECT_EQ(Flakes(CSnowEffect::kLeafHoldSeconds), 1);
-    EXPECT_FLOAT_EQ(Play().scrollA, 31 * kFrameDelta * 30.0f);
+    EXPECT_FLOAT_EQ(Play().background->scrollA, 31 * kFrameDelta * 30.0f);
     Wrap();
     EXPECT_EQ(Now(), (Tiles{Picture(1), Picture(2), 2}));
     Play().backEffects.Clear();
-    Play().weatherCount = 0;
+    Play().background->weatherCount = 0;
     Step(18.0f);
-    EXPECT_EQ(Play().bgPhase, 3);
-    EXPECT_EQ(Play().scrollA, 512.0f);
+    EXPECT_EQ(Play().background->phase, 3);
+    EXPECT_EQ(Play().background->scrollA, 512.0f);
     for (int frame = 0; frame < 40; ++frame) {
         Step();
     }
-    EXPECT_EQ(Play().scrollA, 512.0f);
+    EXPECT_EQ(Play().background->scrollA, 512.0f);
     EXPECT_EQ(Flakes(CSnowEffect::kLeafHoldSeconds), 0);
 }
 

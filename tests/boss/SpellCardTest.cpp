@@ -11,6 +11,7 @@
 #include "boss/spell/SpellBarState.h"
 #include "platform/KeyCodes.h"
 #include "play/CRand.h"
+#include "play/background/BackgroundState.h"
 #include "save/CSpellData.h"
 
 namespace bosstest {
@@ -40,7 +41,7 @@ TEST_F(SpellCards, ADeclarationCountsTheCardAndHoldsTheBossInvincibleForItsPause
     EXPECT_EQ(Play().spellBar->cardsMet, 1);
     EXPECT_EQ(Play().spellBar->capturable, 1);
     EXPECT_EQ(Play().spellBar->bonus, kBonus);
-    EXPECT_EQ(Play().spellBgActive, 1);
+    EXPECT_EQ(Play().background->spellActive, 1);
     EXPECT_TRUE(Boss()->invincible);
     EXPECT_EQ(FramesUntil([this] { return !Boss()->invincible; }), kDeclarePauseFrames);
     // 200 points a second while shown, from the frame of the declaration on: ten each
@@ -112,7 +113,7 @@ TEST_F(SpellCards, APhaseChangeEndsTheCardPausesAndDeclaresTheNextAtItsPoint) {
     Frames(1);
     EXPECT_EQ(Play().score, scoreBefore + bonusBefore) << "captured at its end";
     EXPECT_EQ(Play().spellBar->active, 0);
-    EXPECT_EQ(Play().spellBgActive, 0);
+    EXPECT_EQ(Play().background->spellActive, 0);
     EXPECT_TRUE(Play().enemyShots.Empty());
     EXPECT_EQ(Boss()->phase, CardBoss::SecondCard);
     EXPECT_EQ(Boss()->subState, CBoss::FlyingToDeclaration);

@@ -2,6 +2,7 @@
 // points, the end with the background brightening, and the refusals.
 #include "effect/CItemBase.h"
 #include "platform/KeyCodes.h"
+#include "play/background/BackgroundState.h"
 #include "player/PlayerScene.h"
 
 namespace {
@@ -41,7 +42,7 @@ TEST_F(Bombs, ABombCancelsBulletsAndEndsWhenTheBackgroundIsBrightAgain) {
     EXPECT_TRUE(Ship().bombing);
     EXPECT_TRUE(Ship().Invulnerable());
     EXPECT_EQ(Ship().poseRow, CJiki::PoseBombing);
-    EXPECT_EQ(Play().bgDimState, CShooting::BgDarkening);
+    EXPECT_EQ(Play().background->dimState, BackgroundState::Darkening);
 
     ASSERT_TRUE(RunUntil([this] { return Play().enemyShots.Empty(); }));
     // Each bullet became a small point item that flies to the ship.
@@ -49,12 +50,13 @@ TEST_F(Bombs, ABombCancelsBulletsAndEndsWhenTheBackgroundIsBrightAgain) {
     EXPECT_EQ(Play().score, 8 * 100);
 
     ASSERT_TRUE(RunUntil([this] { return Play().bomb == nullptr; }));
-    EXPECT_EQ(Play().bgDimState, CShooting::BgBrightening);
+    EXPECT_EQ(Play().background->dimState, BackgroundState::Brightening);
     EXPECT_EQ(Ship().speedDivisorOverride, 0);
     // Still immune until the background is back to full brightness.
     EXPECT_TRUE(Ship().bombing);
 
-    ASSERT_TRUE(RunUntil([this] { return Play().bgDimState == CShooting::BgNormal; }));
+    ASSERT_TRUE(
+        RunUntil([this] { return Play().background->dimState == BackgroundState::Normal; }));
     EXPECT_FALSE(Ship().bombing);
     EXPECT_EQ(Ship().poseRow, CJiki::PoseIdle);
     EXPECT_FALSE(Ship().Invulnerable());
@@ -83,7 +85,7 @@ TEST_F(Bombs, WithNoStockOrWithTheMarkerNothingIsLaunched) {
         EXPECT_EQ(Play().bombs, marker ? 3 : 0);
         EXPECT_EQ(Play().bombsUsed, 0);
         EXPECT_FALSE(Ship().bombing);
-        EXPECT_EQ(Play().bgDimState, CShooting::BgNormal);
+        EXPECT_EQ(Play().background->dimState, BackgroundState::Normal);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "effect/CItemBase.h"
 #include "effect/weather/CSnowEffect.h"
+#include "play/background/BackgroundState.h"
 #include "stage/StageScene.h"
 
 namespace stagetest {
@@ -88,13 +89,13 @@ TEST_F(FixtureStage, EveryLineRunsOnItsFrameFromTheFirstFrameOfPlay) {
             });
         }
         if (frame < 171) {
-            EXPECT_EQ(Play().bgPhase, 0);
+            EXPECT_EQ(Play().background->phase, 0);
             EXPECT_EQ(WeatherOf(Play(), CSnowEffect::kSnowHoldSeconds), 0) << "frame " << frame;
             sawLeaves = std::max(sawLeaves, WeatherOf(Play(), CSnowEffect::kLeafHoldSeconds));
         }
     }
     EXPECT_GT(sawLeaves, 0);
-    EXPECT_EQ(Play().bgPhase, 1);
+    EXPECT_EQ(Play().background->phase, 1);
     EXPECT_EQ(Play().stageEnd, CShooting::StageCleared);
     EXPECT_EQ(Script().state, CShotText::Stopped);
     EXPECT_EQ(Script().cursor, nullptr);

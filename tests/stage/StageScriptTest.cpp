@@ -8,6 +8,7 @@
 #include "effect/CItemBase.h"
 #include "enemy/CEnemy.h"
 #include "enemy/CJikiShot.h"
+#include "play/background/BackgroundState.h"
 #include "script/CText.h"
 #include "stage/StageScene.h"
 
@@ -220,7 +221,7 @@ TEST_F(StageScript, BossClearsTheFieldExceptInStage3AndStopsTheScriptWhateverIts
     };
     for (const auto& c : cases) {
         Play().stage = c.stage;
-        Play().bgPhase = 0;
+        Play().background->phase = 0;
         Play().enemies.Append(new Bystander(&Play()));
         Play().enemyShots.Append(new StillBullet(&Play()));
         Play().signalShots.Append(new StillBullet(&Play()));
@@ -230,7 +231,7 @@ TEST_F(StageScript, BossClearsTheFieldExceptInStage3AndStopsTheScriptWhateverIts
         EXPECT_EQ(Play().enemies.Empty(), c.cleared) << c.line << " in stage " << c.stage;
         EXPECT_EQ(Play().enemyShots.Empty(), c.cleared) << c.line << " in stage " << c.stage;
         EXPECT_EQ(Play().signalShots.Empty(), c.cleared) << c.line << " in stage " << c.stage;
-        EXPECT_EQ(Play().bgPhase, c.bgPhase) << c.line << " in stage " << c.stage;
+        EXPECT_EQ(Play().background->phase, c.bgPhase) << c.line << " in stage " << c.stage;
         EXPECT_EQ(Play().boss != nullptr, std::string(c.line) == "Boss 1") << c.line;
         Play().DeleteBoss();
         for (int i = 0; i < 40; ++i) {
