@@ -9,6 +9,7 @@
 #include "play/hud/HudState.h"
 #include "play/stage/CShotText.h"
 #include "player/CJiki.h"
+#include "player/PlayerState.h"
 #include "player/bomb/CSpreadBomb.h"
 #include "script/CText.h"
 
@@ -26,7 +27,8 @@ CShooting::CShooting()
     : stageScript(std::make_unique<CShotText>()),
       spellBar(std::make_unique<SpellBarState>()),
       hud(std::make_unique<HudState>()),
-      background(std::make_unique<BackgroundState>()) {
+      background(std::make_unique<BackgroundState>()),
+      playerState(std::make_unique<PlayerState>()) {
     seHandles.fill(-1);
 }
 
@@ -76,8 +78,8 @@ void CShooting::StartGame() {
     pointItems = 0;
     extendIndex = 0;
     totalKills = 0;
-    misses = 0;
-    bombsUsed = 0;
+    playerState->misses = 0;
+    playerState->bombsUsed = 0;
     bombs = startBombs;
     spellBar->cardsMet = 0;
     spellBar->cardsCaptured = 0;
@@ -160,8 +162,8 @@ void CShooting::EndPlay() {
     hud->quitFromPause = false;
     spellBar->cardsMet = 0;
     spellBar->cardsCaptured = 0;
-    misses = 0;
-    bombsUsed = 0;
+    playerState->misses = 0;
+    playerState->bombsUsed = 0;
     stage = 1;
     bombs = 0;
     score = 0;

@@ -33,6 +33,7 @@ class CJiki;
 class CSpreadBomb;
 struct BackgroundState;
 struct HudState;
+struct PlayerState;
 struct SpellBarState;
 class CText;
 
@@ -328,23 +329,11 @@ public:
 
     std::unique_ptr<CJiki> player;
     std::unique_ptr<CSpreadBomb> bomb;
-    // Volleys still to fire; the shot key refills it.
-    int shotFrames = 0;
-    float shotSoundTimer = 0.0f;
-    float mainShotTimer = 0.0f;
-    float spinShotTimer = 0.0f;
-    int bombsUsed = 0;
-    // Death-bombs in this stage.
-    int stageBombs = 0;
-    int misses = 0;
-    int stageMisses = 0;
+    std::unique_ptr<PlayerState> playerState;
     // Set by one boss attack: no bomb can be launched while it is.
     bool hudMarker = false;
     // The last card of the final boss: a hit revives the player and defeats the boss.
     bool finalBossFlag = false;
-    int playerSheet = -1;
-    int resultPicture = -1;
-    int playerPortrait = -1;
 
     // ---- enemies, enemy bullets, kills, drops, collision, scoring (enemy/, spawn/, play/) ----
     // Enemy list services (spawn/ShootingEnemies.cpp).

@@ -7,6 +7,7 @@
 #include "effect/CItemBase.h"
 #include "platform/Platform.h"
 #include "play/CShooting.h"
+#include "player/PlayerState.h"
 #include "player/options/CShotServant.h"
 
 namespace {
@@ -269,8 +270,8 @@ void CJiki::LoseLife() {
         LosePower();
         owner->DropOnMiss(static_cast<int>(x), static_cast<int>(y));
         owner->ClearEnemyShots();
-        ++owner->misses;
-        ++owner->stageMisses;
+        ++owner->playerState->misses;
+        ++owner->playerState->stageMisses;
     }
     owner->bombs = std::min(owner->bombs + kBombsPerLostLife, maxBombs);
     x = static_cast<float>(kStartX);

@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "play/CShooting.h"
 #include "player/CJiki.h"
+#include "player/PlayerState.h"
 #include "player/bomb/CSpreadBomb.h"
 #include "player/ships/CJikiExtra.h"
 #include "player/ships/CJikiFix.h"
@@ -58,17 +59,17 @@ void CShooting::BuildPlayer() {
     const bool known = shipType >= 0 && shipType < kShipCount;
     player = MakeShip(this, shipType, known ? images.Get(kOptionImages[shipType]) : -1);
     LoadPlayerImages();
-    player->Setup(playerSheet, CJiki::kCellSize, CJiki::kCellSize, kSetupX, kSetupY, kShipHitRect,
-                  startLives, CJiki::kCentreOffset, CJiki::kCentreOffset);
+    player->Setup(playerState->sheet, CJiki::kCellSize, CJiki::kCellSize, kSetupX, kSetupY,
+                  kShipHitRect, startLives, CJiki::kCentreOffset, CJiki::kCentreOffset);
     player->SetPosition(CJiki::kStartX, CJiki::kStartY);
     player->bombing = false;
     player->poseRow = CJiki::PoseIdle;
     player->speedDivisorOverride = 0;
     // A new ship does not inherit the last game's trailing volleys.
-    shotFrames = 0;
-    shotSoundTimer = 0.0f;
-    mainShotTimer = 0.0f;
-    spinShotTimer = 0.0f;
+    playerState->shotFrames = 0;
+    playerState->shotSoundTimer = 0.0f;
+    playerState->mainShotTimer = 0.0f;
+    playerState->spinShotTimer = 0.0f;
 }
 
 void CShooting::LoadPlayerImages() {
@@ -76,13 +77,13 @@ void CShooting::LoadPlayerImages() {
     if (shipType < 0 || shipType >= kShipCount) {
         return;
     }
-    playerSheet = LoadImage(kShipSheets[shipType], 0);
-    resultPicture = LoadImage(kResultPictures[shipType], 0);
-    playerPortrait = LoadImage(kPortraits[shipType], 0);
+    playerState->sheet = LoadImage(kShipSheets[shipType], 0);
+    playerState->resultPicture = LoadImage(kResultPictures[shipType], 0);
+    playerState->portrait = LoadImage(kPortraits[shipType], 0);
 }
 
 void CShooting::FreePlayerImages() {
-    for (int* handle : {&playerSheet, &resultPicture, &playerPortrait}) {
+    for (int* handle : {&playerState->sheet, &playerState->resultPicture, &playerState->portrait}) {
         Free(*handle);
     }
 }
@@ -123,17 +124,17 @@ void CShooting::StepPlayer() {
         ship.poseRow = CJiki::PoseIdle;
     }
     if (actionDown(Action::Shot)) {
-        shotFrames = kVolleysAfterRelease;
+        playerState->shotFrames = kVolleysAfterRelease;
         if (!posed) {
             ship.poseRow = CJiki::PoseShooting;
         }
     }
-    if (ship.alpha != 0 && shotFrames > 0) {
+    if (ship.alpha != 0 && playerState->shotFrames > 0) {
         ship.Fire(frameDelta);
-        shotSoundTimer += frameDelta;
-        if (shotSoundTimer > kShotSoundInterval) {
+        playerState->shotSoundTimer += frameDelta;
+        if (playerState->shotSoundTimer > kShotSoundInterval) {
             PlaySe(se::PlayerShot);
-            shotSoundTimer = 0.0f;
+            playerState->shotSoundTimer = 0.0f;
         }
         ship.FireOptions(shipType, frameDelta);
     }
@@ -191,8 +192,8 @@ void CShooting::ResetPlayerForStage() {
         player->poseRow = CJiki::PoseIdle;
         player->speedDivisorOverride = 0;
     }
-    stageBombs = 0;
-    stageMisses = 0;
+    playerState->stageBombs = 0;
+    playerState->stageMisses = 0;
     hudMarker = false;
     finalBossFlag = false;
 }

@@ -6,6 +6,7 @@
 #include "play/CShooting.h"
 #include "play/background/BackgroundState.h"
 #include "player/CJiki.h"
+#include "player/PlayerState.h"
 #include "player/bomb/CBombEffect2.h"
 #include "player/bomb/CSpreadBomb.h"
 
@@ -30,7 +31,7 @@ bool CShooting::LaunchBomb(int divisor) {
     bombs = std::max(bombs - 1, 0);
     LoseSpellBonus();
     background->dimState = BackgroundState::Darkening;
-    ++bombsUsed;
+    ++playerState->bombsUsed;
     return true;
 }
 
@@ -44,7 +45,7 @@ int CShooting::DeathBomb(int divisor) {
     if (!LaunchBomb(divisor)) {
         return 0;
     }
-    ++stageBombs;
+    ++playerState->stageBombs;
     return 1;
 }
 

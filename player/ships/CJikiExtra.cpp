@@ -2,6 +2,7 @@
 
 #include "effect/CItemBase.h"
 #include "play/CShooting.h"
+#include "player/PlayerState.h"
 #include "player/options/CMissileShotServant.h"
 #include "player/ships/ShipTraits.h"
 
@@ -12,7 +13,7 @@ CJikiExtra::CJikiExtra(CShooting* scene, int optionImage, int type) : CJiki(scen
 void CJikiExtra::Move(float frameDelta, bool left, bool right, bool up, bool down, int divisor) {
     CJiki::Move(frameDelta, left, right, up, down, divisor);
     const bool still = !left && !right && !up && !down;
-    if (!controllable || !still || divisor != 1 || owner->shotFrames != 0) {
+    if (!controllable || !still || divisor != 1 || owner->playerState->shotFrames != 0) {
         return;
     }
     owner->items.ForEach(

@@ -4,6 +4,7 @@
 #include "play/Angles.h"
 #include "play/CShooting.h"
 #include "player/CJiki.h"
+#include "player/PlayerState.h"
 #include "player/shots/CFrontCurveShot.h"
 #include "player/shots/CFrontMissileShot.h"
 #include "player/shots/CFrontSpinShot.h"
@@ -89,12 +90,13 @@ Shot& Styled(Shot* shot, int speed, int alpha, int damage) {
 
 void FireFanVolley(CShooting& scene, const FanVolley& fan, int level, int cx, int cy,
                    float frameDelta) {
-    scene.mainShotTimer += frameDelta;
-    if (scene.mainShotTimer < kFanInterval) {
+    PlayerState& volley = *scene.playerState;
+    volley.mainShotTimer += frameDelta;
+    if (volley.mainShotTimer < kFanInterval) {
         return;
     }
-    scene.mainShotTimer = 0.0f;
-    --scene.shotFrames;
+    volley.mainShotTimer = 0.0f;
+    --volley.shotFrames;
     const float half = static_cast<float>(level) / 2.0f;
     for (int i = 0; i <= level; ++i) {
         const float angle = angles::kUp + (static_cast<float>(i) - half) * fan.spread;
@@ -105,10 +107,11 @@ void FireFanVolley(CShooting& scene, const FanVolley& fan, int level, int cx, in
 }
 
 void FireFixVolley(CShooting& scene, const FixLevel& fix, int cx, int cy, float frameDelta) {
-    scene.mainShotTimer += frameDelta;
-    if (scene.mainShotTimer >= kStreamInterval) {
-        scene.mainShotTimer = 0.0f;
-        --scene.shotFrames;
+    PlayerState& volley = *scene.playerState;
+    volley.mainShotTimer += frameDelta;
+    if (volley.mainShotTimer >= kStreamInterval) {
+        volley.mainShotTimer = 0.0f;
+        --volley.shotFrames;
         for (int i = 0; i < fix.streamCount; ++i) {
             auto* shot = new CStraightShot(&scene, scene.bulletImages.Get(kStreamImage), kCell,
                                            kCell, cx + fix.stream[i].dx, cy + fix.stream[i].dy,
@@ -117,9 +120,9 @@ void FireFixVolley(CShooting& scene, const FixLevel& fix, int cx, int cy, float 
         }
     }
     // The side shots keep their own time, and do not use up the volley count.
-    scene.spinShotTimer += frameDelta;
-    if (fix.spinInterval > 0.0f && scene.spinShotTimer >= fix.spinInterval) {
-        scene.spinShotTimer = 0.0f;
+    volley.spinShotTimer += frameDelta;
+    if (fix.spinInterval > 0.0f && volley.spinShotTimer >= fix.spinInterval) {
+        volley.spinShotTimer = 0.0f;
         for (const int dx : {kSpinOffsetX, -kSpinOffsetX}) {
             auto* shot = new CFrontSpinShot(&scene, scene.bulletImages.Get(kSpinImage), cx + dx, cy,
                                             kShotBox);

@@ -4,6 +4,7 @@
 #include "platform/KeyCodes.h"
 #include "play/background/BackgroundState.h"
 #include "player/PlayerScene.h"
+#include "player/PlayerState.h"
 
 namespace {
 constexpr int kMaxBombFrames = 300;
@@ -38,7 +39,7 @@ TEST_F(Bombs, ABombCancelsBulletsAndEndsWhenTheBackgroundIsBrightAgain) {
     Frame({key::X});
     ASSERT_NE(Play().bomb, nullptr);
     EXPECT_EQ(Play().bombs, 2);
-    EXPECT_EQ(Play().bombsUsed, 1);
+    EXPECT_EQ(Play().playerState->bombsUsed, 1);
     EXPECT_TRUE(Ship().bombing);
     EXPECT_TRUE(Ship().Invulnerable());
     EXPECT_EQ(Ship().poseRow, CJiki::PoseBombing);
@@ -83,7 +84,7 @@ TEST_F(Bombs, WithNoStockOrWithTheMarkerNothingIsLaunched) {
         Frame();
         EXPECT_EQ(Play().bomb, nullptr) << marker;
         EXPECT_EQ(Play().bombs, marker ? 3 : 0);
-        EXPECT_EQ(Play().bombsUsed, 0);
+        EXPECT_EQ(Play().playerState->bombsUsed, 0);
         EXPECT_FALSE(Ship().bombing);
         EXPECT_EQ(Play().background->dimState, BackgroundState::Normal);
     }
@@ -96,13 +97,13 @@ TEST_F(Bombs, HoldingTheKeyLaunchesTheNextBombOnlyOnceTheFirstIsGone) {
     while (Play().bomb != nullptr && frames < kMaxBombFrames) {
         Frame({key::X});
         ++frames;
-        EXPECT_EQ(Play().bombsUsed, 1);
+        EXPECT_EQ(Play().playerState->bombsUsed, 1);
     }
     // About two seconds of attack and 0.75 s of fading.
     EXPECT_GT(frames, 120);
     Frame({key::X});
     EXPECT_NE(Play().bomb, nullptr);
-    EXPECT_EQ(Play().bombsUsed, 2);
+    EXPECT_EQ(Play().playerState->bombsUsed, 2);
     EXPECT_EQ(Play().bombs, 1);
 }
 

@@ -1,6 +1,7 @@
 // The hit and its death-bomb window, frame by frame through the player step.
 #include "platform/KeyCodes.h"
 #include "player/PlayerScene.h"
+#include "player/PlayerState.h"
 
 namespace {
 struct WindowCase {
@@ -33,8 +34,8 @@ TEST_P(DeathBombWindow, TheLastFrameOfTheWindowStillSaves) {
     EXPECT_NE(Play().bomb, nullptr);
     EXPECT_TRUE(Ship().bombing);
     EXPECT_EQ(Play().bombs, 2);
-    EXPECT_EQ(Play().stageBombs, 1);
-    EXPECT_EQ(Play().bombsUsed, 1);
+    EXPECT_EQ(Play().playerState->stageBombs, 1);
+    EXPECT_EQ(Play().playerState->bombsUsed, 1);
 }
 
 TEST_P(DeathBombWindow, OneFrameLateTheLifeIsLost) {
@@ -48,8 +49,8 @@ TEST_P(DeathBombWindow, OneFrameLateTheLifeIsLost) {
     EXPECT_EQ(Play().bomb, nullptr);
     // A lost life gives two bombs back.
     EXPECT_EQ(Play().bombs, 5);
-    EXPECT_EQ(Play().misses, 1);
-    EXPECT_EQ(Play().stageMisses, 1);
+    EXPECT_EQ(Play().playerState->misses, 1);
+    EXPECT_EQ(Play().playerState->stageMisses, 1);
     EXPECT_FLOAT_EQ(Ship().x, 190.0f);
     EXPECT_FLOAT_EQ(Ship().y, 340.0f);
 }
@@ -99,7 +100,7 @@ TEST_F(PlayerScene, OnlyANewPressOfTheBombKeyDeathBombs) {
     Ship().Hit();
     Frames(5, {key::X});
     EXPECT_EQ(Ship().lives, lives - 1);
-    EXPECT_EQ(Play().bombsUsed, 0);
+    EXPECT_EQ(Play().playerState->bombsUsed, 0);
 }
 
 TEST_F(PlayerScene, TheHudMarkerBlocksTheDeathBomb) {
@@ -111,7 +112,7 @@ TEST_F(PlayerScene, TheHudMarkerBlocksTheDeathBomb) {
     Frame({key::X});
     Frames(4);
     EXPECT_EQ(Ship().lives, lives - 1);
-    EXPECT_EQ(Play().bombsUsed, 0);
+    EXPECT_EQ(Play().playerState->bombsUsed, 0);
 }
 
 TEST_F(PlayerScene, LosingALifeCostsPowerAndDropsItemsButTheLastLifeOnlyExplodes) {
@@ -133,6 +134,6 @@ TEST_F(PlayerScene, LosingALifeCostsPowerAndDropsItemsButTheLastLifeOnlyExplodes
     Frames(5);
     EXPECT_EQ(Ship().lives, 0);
     EXPECT_EQ(Play().items.Count(), 0);
-    EXPECT_EQ(Play().misses, 1);
+    EXPECT_EQ(Play().playerState->misses, 1);
     EXPECT_EQ(Play().stageEnd, CShooting::ContinueOffer);
 }

@@ -3,6 +3,7 @@
 #include "effect/CItemBase.h"
 #include "platform/KeyCodes.h"
 #include "player/PlayerScene.h"
+#include "player/PlayerState.h"
 
 namespace {
 int ItemsInState(CShooting& play, int state) {
@@ -19,10 +20,10 @@ TEST_F(PlayerScene, TheThirdShipGathersItemsOnlyStandingStillQuietAndFast) {
     // Still shooting: the trailing volleys hold the gathering back.
     Frame({key::Z, key::LeftShift});
     Frames(3);
-    EXPECT_GT(Play().shotFrames, 0);
+    EXPECT_GT(Play().playerState->shotFrames, 0);
     EXPECT_EQ(ItemsInState(Play(), CItemBase::HomingWhileControllable), 0);
     Frames(60, {key::LeftShift});
-    EXPECT_EQ(Play().shotFrames, 0);
+    EXPECT_EQ(Play().playerState->shotFrames, 0);
     EXPECT_EQ(ItemsInState(Play(), CItemBase::HomingWhileControllable), 0);
     Frame({key::Left});
     EXPECT_EQ(ItemsInState(Play(), CItemBase::HomingWhileControllable), 0);

@@ -6,6 +6,7 @@
 #include "platform/KeyCodes.h"
 #include "play/Angles.h"
 #include "player/PlayerScene.h"
+#include "player/PlayerState.h"
 #include "player/shots/CFrontSpinShot.h"
 #include "player/shots/CStraightShot.h"
 
@@ -66,7 +67,7 @@ TEST_P(Volley, AFanOfLevelPlusOneShotsSpreadOneUnitApart) {
         EXPECT_EQ(shot->damage, 70);
         EXPECT_EQ(shot->speed, 800);
     });
-    EXPECT_EQ(Play().shotFrames, 5);
+    EXPECT_EQ(Play().playerState->shotFrames, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(FanShips, Volley, ::testing::ValuesIn(FanCases()));
@@ -89,7 +90,7 @@ TEST_F(PlayerScene, ReleasingTheShotKeyLeavesSixTrailingVolleys) {
         countFresh();
     }
     EXPECT_EQ(fired, 6 * 5);
-    EXPECT_EQ(Play().shotFrames, 0);
+    EXPECT_EQ(Play().playerState->shotFrames, 0);
 }
 
 TEST_F(PlayerScene, TheFourthShipStreamsAndAddsSideShotsFromLevelOne) {
@@ -102,8 +103,8 @@ TEST_F(PlayerScene, TheFourthShipStreamsAndAddsSideShotsFromLevelOne) {
     Enter(3);
     for (const Case& c : cases) {
         Play().playerShots.Clear();
-        Play().mainShotTimer = 0.0f;
-        Play().spinShotTimer = 0.0f;
+        Play().playerState->mainShotTimer = 0.0f;
+        Play().playerState->spinShotTimer = 0.0f;
         Ship().powerLevel = c.level;
         Ship().optionLevel = 0;
         // 0.2 s: the stream fires every 0.04 s, the side shots at most every 0.1 s.
