@@ -2,6 +2,7 @@
 // removal, and a second later the stage's clear. Its state lives here in the
 // play scene, so nothing touches the boss once it is gone.
 #include "play/CShooting.h"
+#include "play/StageEndState.h"
 
 namespace {
 constexpr float kTickSeconds = 0.1f;
@@ -76,8 +77,8 @@ void CShooting::StepBossDeath() {
         PlaySe(se::BossDown);
     } else if (bossDeath.ticks == kStageClearTick) {
         bossExploding = false;
-        if (stageEnd != GameOver) {
-            stageEnd = StageCleared;
+        if (stageEnd->state != StageEndState::GameOver) {
+            stageEnd->state = StageEndState::StageCleared;
         }
     }
 }

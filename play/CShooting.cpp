@@ -5,6 +5,7 @@
 #include "app/CDxApp.h"
 #include "app/CGame.h"
 #include "boss/spell/SpellBarState.h"
+#include "play/StageEndState.h"
 #include "play/background/BackgroundState.h"
 #include "play/hud/HudState.h"
 #include "play/stage/CShotText.h"
@@ -28,7 +29,8 @@ CShooting::CShooting()
       spellBar(std::make_unique<SpellBarState>()),
       hud(std::make_unique<HudState>()),
       background(std::make_unique<BackgroundState>()),
-      playerState(std::make_unique<PlayerState>()) {
+      playerState(std::make_unique<PlayerState>()),
+      stageEnd(std::make_unique<StageEndState>()) {
     seHandles.fill(-1);
 }
 
@@ -53,7 +55,7 @@ void CShooting::Init(CGame* owner) {
     stageRand = std::make_unique<CRand>(static_cast<std::uint32_t>(std::rand()));
     seedOffset = StageRandom() % 10;
     patternRand = std::make_unique<CRand>(static_cast<std::uint32_t>(kPatternSeedBase + seedOffset));
-    prompt = NoPrompt;
+    stageEnd->prompt = StageEndState::NoPrompt;
     frozen = false;
 }
 
@@ -104,7 +106,7 @@ void CShooting::ResetForStage() {
     AbandonSpellCard();
     ResetPlayerForStage();
     stageKills = 0;
-    stageEnd = Playing;
+    stageEnd->state = StageEndState::Playing;
     paused = false;
     hud->pauseState = HudState::PauseClosed;
     hud->pauseAlpha = 0;

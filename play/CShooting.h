@@ -35,12 +35,11 @@ struct BackgroundState;
 struct HudState;
 struct PlayerState;
 struct SpellBarState;
+struct StageEndState;
 class CText;
 
 class CShooting : public CAction {
 public:
-    enum StageEnd { Playing = 0, StageCleared = 1, GameOver = 2, ContinueOffer = 3 };
-    enum Prompt { NoPrompt = 0, ClearedPrompt = 1, GameOverPrompt = 2 };
     enum Mode { ModeFirst = 0, ModeSecond = 1, ModeExtra1 = 2, ModeExtra2 = 3, ModeStaffRoll = 4 };
 
     static constexpr int kLastStage = 5;
@@ -450,8 +449,7 @@ public:
     int bombs = 0;
     int playing = 0;
     bool paused = false;
-    int stageEnd = Playing;
-    int prompt = NoPrompt;
+    std::unique_ptr<StageEndState> stageEnd;
     bool frozen = false;
 
     // ---- images ----

@@ -2,6 +2,7 @@
 
 #include "app/CGame.h"
 #include "app/KeyState.h"
+#include "play/StageEndState.h"
 #include "play/stage/CShotText.h"
 #include "script/CText.h"
 
@@ -41,7 +42,7 @@ void CShooting::Frame() {
     Draw();
     StepPause();
     StepStageEndKeys();
-    if (!paused && stageEnd == Playing) {
+    if (!paused && stageEnd->state == StageEndState::Playing) {
         stageScript->Frame();
     }
 }
@@ -75,13 +76,13 @@ void CShooting::Draw() {
 
 void CShooting::StepStageEndKeys() {
     const bool shotPressed = IsAction(keyConfig, Action::Shot, keystate::Pressed);
-    if (prompt == ClearedPrompt &&
+    if (stageEnd->prompt == StageEndState::ClearedPrompt &&
         (shotPressed || IsAction(keyConfig, Action::Skip, keystate::Pressed))) {
         LeaveClearedStage();
-        prompt = NoPrompt;
-    } else if (prompt == GameOverPrompt && shotPressed) {
+        stageEnd->prompt = StageEndState::NoPrompt;
+    } else if (stageEnd->prompt == StageEndState::GameOverPrompt && shotPressed) {
         game->RequestReturnToTitle();
-        prompt = NoPrompt;
+        stageEnd->prompt = StageEndState::NoPrompt;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "app/KeyState.h"
 #include "platform/Platform.h"
 #include "play/CShooting.h"
+#include "play/StageEndState.h"
 #include "player/CJiki.h"
 #include "player/PlayerState.h"
 #include "player/bomb/CSpreadBomb.h"
@@ -89,7 +90,8 @@ void CShooting::FreePlayerImages() {
 }
 
 void CShooting::StepPlayer() {
-    if (player == nullptr || player->lives <= 0 || prompt != NoPrompt || playing == 0) {
+    if (player == nullptr || player->lives <= 0 || stageEnd->prompt != StageEndState::NoPrompt ||
+        playing == 0) {
         return;
     }
     const float frameDelta = FrameDelta();
@@ -151,7 +153,7 @@ void CShooting::DrawPlayer() {
 }
 
 void CShooting::OutOfLives() {
-    stageEnd = continues > 0 ? ContinueOffer : GameOver;
+    stageEnd->state = continues > 0 ? StageEndState::ContinueOffer : StageEndState::GameOver;
 }
 
 float CShooting::AngleToPlayer(float fromX, float fromY) const {

@@ -3,6 +3,7 @@
 #include "app/KeyState.h"
 #include "platform/Platform.h"
 #include "play/CShooting.h"
+#include "play/StageEndState.h"
 #include "play/hud/HudState.h"
 
 namespace {
@@ -42,8 +43,8 @@ void DrawCell(const TextCell& cell, int y, int image) {
 }  // namespace
 
 void CShooting::StepPause() {
-    if (IsAction(keyConfig, Action::Pause, keystate::Pressed) && stageEnd == Playing &&
-        gameMode != ModeStaffRoll) {
+    if (IsAction(keyConfig, Action::Pause, keystate::Pressed) &&
+        stageEnd->state == StageEndState::Playing && gameMode != ModeStaffRoll) {
         if (hud->pauseState == HudState::PauseOpen) {
             hud->pauseState = HudState::PauseClosing;
             PlaySe(se::Decide);

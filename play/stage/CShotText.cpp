@@ -6,6 +6,7 @@
 #include "app/CGame.h"
 #include "platform/Platform.h"
 #include "play/CShooting.h"
+#include "play/StageEndState.h"
 #include "play/stage/StageLine.h"
 #include "script/CText.h"
 #include "script/TextScramble.h"
@@ -207,7 +208,7 @@ void CShotText::RunBoss(const std::string& line) {
 }
 
 void CShotText::RunEnd() {
-    playScene->stageEnd = CShooting::StageCleared;
+    playScene->stageEnd->state = StageEndState::StageCleared;
     state = Stopped;
     playScene->talking = 0;
     playScene->text->Clear();

@@ -9,6 +9,7 @@
 
 #include "boss/BossScene.h"
 #include "boss/stage1/CBoss1.h"
+#include "play/StageEndState.h"
 #include "play/stage/CShotText.h"
 #include "player/CJiki.h"
 #include "script/CText.h"
@@ -137,9 +138,9 @@ TEST_F(BossFramework, TheDestroyedSequenceRemovesTheBossAtTwoSecondsAndClearsThe
     // A cue now (a passage after the fight) finds no boss and leaves it so.
     Play().StartBossFight();
     Frames(kStageClearFrames - kBossGoneFrames - 1);
-    EXPECT_EQ(Play().stageEnd, CShooting::Playing);
+    EXPECT_EQ(Play().stageEnd->state, StageEndState::Playing);
     Frames(1);
-    EXPECT_EQ(Play().stageEnd, CShooting::StageCleared);
+    EXPECT_EQ(Play().stageEnd->state, StageEndState::StageCleared);
     EXPECT_FALSE(Play().bossExploding);
     EXPECT_TRUE(Play().items.Empty()) << "the script stopped at its Boss line";
 }

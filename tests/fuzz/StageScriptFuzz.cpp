@@ -14,6 +14,7 @@
 #include "app/CDxApp.h"
 #include "app/CGame.h"
 #include "play/CShooting.h"
+#include "play/StageEndState.h"
 #include "play/stage/CShotText.h"
 #include "script/TextScramble.h"
 #include "support/PlaySession.h"
@@ -51,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The first byte picks the stage, which decides the Boss rule and the background.
     play.stage = size > 0 ? data[0] % CShooting::kLastStage + 1 : 1;
     play.gameMode = size > 1 ? data[1] % (CShooting::ModeStaffRoll + 1) : 0;
-    play.stageEnd = CShooting::Playing;
+    play.stageEnd->state = StageEndState::Playing;
     play.LoadBackground();
     script.LoadText(textscramble::Scramble(std::string(reinterpret_cast<const char*>(data), size)));
     script.Start();

@@ -11,6 +11,7 @@
 #include "platform/Headless.h"
 #include "platform/KeyCodes.h"
 #include "play/CShooting.h"
+#include "play/StageEndState.h"
 #include "play/hud/HudNumber.h"
 #include "play/hud/HudState.h"
 #include "player/CJiki.h"
@@ -245,8 +246,9 @@ TEST_F(Hud, PausingHoldsTheStageScriptsWaitWhereItStands) {
 }
 
 TEST_F(Hud, ThePauseKeyDoesNothingOnAStageEndScreen) {
-    for (int end : {CShooting::StageCleared, CShooting::GameOver, CShooting::ContinueOffer}) {
-        Play().stageEnd = end;
+    for (int end :
+         {StageEndState::StageCleared, StageEndState::GameOver, StageEndState::ContinueOffer}) {
+        Play().stageEnd->state = end;
         Press(key::Escape);
         Release();
         EXPECT_FALSE(Play().paused) << end;

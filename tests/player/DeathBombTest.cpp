@@ -1,5 +1,6 @@
 // The hit and its death-bomb window, frame by frame through the player step.
 #include "platform/KeyCodes.h"
+#include "play/StageEndState.h"
 #include "player/PlayerScene.h"
 #include "player/PlayerState.h"
 
@@ -126,7 +127,7 @@ TEST_F(PlayerScene, LosingALifeCostsPowerAndDropsItemsButTheLastLifeOnlyExplodes
     EXPECT_EQ(Ship().power, 4);
     // Five small power items and one large.
     EXPECT_EQ(Play().items.Count(), 6);
-    EXPECT_EQ(Play().stageEnd, CShooting::Playing);
+    EXPECT_EQ(Play().stageEnd->state, StageEndState::Playing);
 
     Play().items.Clear();
     Frames(200);
@@ -135,5 +136,5 @@ TEST_F(PlayerScene, LosingALifeCostsPowerAndDropsItemsButTheLastLifeOnlyExplodes
     EXPECT_EQ(Ship().lives, 0);
     EXPECT_EQ(Play().items.Count(), 0);
     EXPECT_EQ(Play().playerState->misses, 1);
-    EXPECT_EQ(Play().stageEnd, CShooting::ContinueOffer);
+    EXPECT_EQ(Play().stageEnd->state, StageEndState::ContinueOffer);
 }

@@ -40,6 +40,7 @@
 #include "enemy/kinds/CEnemyYukkuri4.h"
 #include "platform/KeyCodes.h"
 #include "play/CShooting.h"
+#include "play/StageEndState.h"
 #include "player/CJiki.h"
 #include "support/PlaySceneTest.h"
 
@@ -73,7 +74,7 @@ TEST_F(StageWaveTest, EveryFamilyComesInFiresAndIsShotDown) {
     FrameInput input;
     input.keysHeld = {key::Z};
     int frame = 0;
-    for (; frame < kFrameLimit && play.stageEnd == CShooting::Playing; ++frame) {
+    for (; frame < kFrameLimit && play.stageEnd->state == StageEndState::Playing; ++frame) {
         // The ship stays in play whatever hits it.
         play.player->lives = 9;
         // Sweep the ship from side to side so that its shots reach every column.
@@ -83,7 +84,8 @@ TEST_F(StageWaveTest, EveryFamilyComesInFiresAndIsShotDown) {
         mostEnemies = std::max(mostEnemies, play.enemies.Count());
         mostBullets = std::max(mostBullets, play.enemyShots.Count());
     }
-    EXPECT_EQ(play.stageEnd, CShooting::StageCleared) << "the script never reached its end";
+    EXPECT_EQ(play.stageEnd->state, StageEndState::StageCleared)
+        << "the script never reached its end";
     const std::type_info* families[] = {
         &typeid(CEnemy1),        &typeid(CEnemy2),        &typeid(CEnemy3),
         &typeid(CEnemy4),        &typeid(CEnemy5),        &typeid(CEnemy6),

@@ -8,6 +8,7 @@
 
 #include "effect/CItemBase.h"
 #include "effect/weather/CSnowEffect.h"
+#include "play/StageEndState.h"
 #include "play/background/BackgroundState.h"
 #include "stage/StageScene.h"
 
@@ -96,7 +97,7 @@ TEST_F(FixtureStage, EveryLineRunsOnItsFrameFromTheFirstFrameOfPlay) {
     }
     EXPECT_GT(sawLeaves, 0);
     EXPECT_EQ(Play().background->phase, 1);
-    EXPECT_EQ(Play().stageEnd, CShooting::StageCleared);
+    EXPECT_EQ(Play().stageEnd->state, StageEndState::StageCleared);
     EXPECT_EQ(Script().state, CShotText::Stopped);
     EXPECT_EQ(Script().cursor, nullptr);
 }

@@ -8,6 +8,7 @@
 #include "effect/CItemBase.h"
 #include "enemy/CEnemy.h"
 #include "enemy/CJikiShot.h"
+#include "play/StageEndState.h"
 #include "play/background/BackgroundState.h"
 #include "script/CText.h"
 #include "stage/StageScene.h"
@@ -126,11 +127,11 @@ TEST_F(StageScript, PauseAndAnEndedStageFreezeTheWaitWhereItStands) {
     Play().paused = true;
     Frames(50);
     Play().paused = false;
-    Play().stageEnd = CShooting::GameOver;
+    Play().stageEnd->state = StageEndState::GameOver;
     Frames(50);
     EXPECT_EQ(Script().waitTicks, 2);
     EXPECT_FLOAT_EQ(Script().waitTimer, 2 * kFrameDelta);
-    Play().stageEnd = CShooting::Playing;
+    Play().stageEnd->state = StageEndState::Playing;
     Frames(30);
     EXPECT_EQ(LinesRun(), 1);
     Frames(1);
@@ -154,7 +155,7 @@ TEST_F(StageScript, EveryEnemyAndItemLineDrawsTheDefaultXOnceAndNothingElseDraws
             expected.Next();
         }
         EXPECT_EQ(Play().StageRandom(), expected.Next()) << c.line;
-        Play().stageEnd = CShooting::Playing;
+        Play().stageEnd->state = StageEndState::Playing;
     }
 }
 
@@ -249,7 +250,7 @@ TEST_F(StageScript, EndClearsTheStageStopsTheScriptAndTheDialogue) {
     Play().talking = 1;
     Run("End\nItem 5 10 10\n");
     ReaderFramesUntil(1);
-    EXPECT_EQ(Play().stageEnd, CShooting::StageCleared);
+    EXPECT_EQ(Play().stageEnd->state, StageEndState::StageCleared);
     EXPECT_EQ(Script().state, CShotText::Stopped);
     EXPECT_EQ(Play().talking, 0);
     Frames(40);
@@ -260,7 +261,7 @@ TEST_F(StageScript, EndClearsTheStageStopsTheScriptAndTheDialogue) {
 TEST_F(StageScript, EndWithACarriageReturnIsNotTheEndCommand) {
     Run("End\r\nWait 1\n");
     ReaderFramesUntil(2);
-    EXPECT_EQ(Play().stageEnd, CShooting::Playing);
+    EXPECT_EQ(Play().stageEnd->state, StageEndState::Playing);
     EXPECT_EQ(Script().state, CShotText::Waiting);
 }
 
@@ -269,24 +270,24 @@ TEST_F(StageScript, AScriptThatRunsOutOfLinesEndsTheStageAfterItsLastDelay) {
     ReaderFramesUntil(1);
     for (int frame = 1; frame < 32; ++frame) {
         ReaderFrame();
-        ASSERT_EQ(Play().stageEnd, CShooting::Playing) << "frame " << frame;
+        ASSERT_EQ(Play().stageEnd->state, StageEndState::Playing) << "frame " << frame;
     }
     ReaderFrame();
-    EXPECT_EQ(Play().stageEnd, CShooting::StageCleared);
+    EXPECT_EQ(Play().stageEnd->state, StageEndState::StageCleared);
     EXPECT_EQ(Script().state, CShotText::Stopped);
     EXPECT_EQ(Script().cursor, nullptr);
 
-    Play().stageEnd = CShooting::Playing;
+    Play().stageEnd->state = StageEndState::Playing;
     Run("");
     ReaderFrame();
-    EXPECT_EQ(Play().stageEnd, CShooting::StageCleared);
+    EXPECT_EQ(Play().stageEnd->state, StageEndState::StageCleared);
 }
 
 TEST_F(StageScript, UnknownLinesAndLinesWithoutNumbersChangeNothing) {
     Run("Warp 1 2 3\nEnemy\nItem\nItem x 1 1\n" + std::string(100000, 'q') + "\nWait\n");
     EXPECT_EQ(ReaderFramesUntil(6), 6);
     EXPECT_TRUE(Play().items.Empty());
-    EXPECT_EQ(Play().stageEnd, CShooting::Playing);
+    EXPECT_EQ(Play().stageEnd->state, StageEndState::Playing);
     EXPECT_EQ(Script().state, CShotText::Running);
 }
 
