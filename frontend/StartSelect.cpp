@@ -6,6 +6,7 @@
 #include "frontend/CStart.h"
 #include "platform/Platform.h"
 #include "play/CShooting.h"
+#include "save/Records.h"
 
 namespace {
 constexpr int kOpaque = 255;
@@ -74,10 +75,10 @@ void CStart::OpenSelect() {
 }
 
 bool CStart::ExtraModesOpen(int character) const {
-    const auto& table = playScene->stageTable;
+    const auto& table = playScene->records->stageTable;
     const auto column = static_cast<std::size_t>(character);
-    return table[CShooting::ModeFirst][column] == CShooting::kStageCleared ||
-           table[CShooting::ModeSecond][column] == CShooting::kStageCleared;
+    return table[CShooting::ModeFirst][column] == Records::kStageCleared ||
+           table[CShooting::ModeSecond][column] == Records::kStageCleared;
 }
 
 void CStart::StepSelect() {
@@ -175,8 +176,8 @@ void CStart::DrawModeBox(int alpha) {
     if (modeCursor >= kBaseModes && !ExtraModesOpen(charCursor)) {
         DrawImage(kCrossX, kMarkY, images.cross, 1);
     }
-    if (playScene->stageTable[static_cast<std::size_t>(modeCursor)][column] ==
-        CShooting::kStageCleared) {
+    if (playScene->records->stageTable[static_cast<std::size_t>(modeCursor)][column] ==
+        Records::kStageCleared) {
         DrawImage(kClearX, kMarkY, images.modeClear, 1);
     }
 }

@@ -12,6 +12,7 @@
 #include "player/CJiki.h"
 #include "player/PlayerState.h"
 #include "player/bomb/CSpreadBomb.h"
+#include "save/Records.h"
 #include "script/CText.h"
 
 namespace {
@@ -27,6 +28,7 @@ constexpr int kExtraModePower = 32;
 CShooting::CShooting()
     : stageScript(std::make_unique<CShotText>()),
       spellBar(std::make_unique<SpellBarState>()),
+      records(std::make_unique<Records>()),
       hud(std::make_unique<HudState>()),
       background(std::make_unique<BackgroundState>()),
       playerState(std::make_unique<PlayerState>()),

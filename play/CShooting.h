@@ -22,7 +22,6 @@
 #include "enemy/CJikiShot.h"
 #include "play/CRand.h"
 #include "play/ObjectList.h"
-#include "save/CSpellData.h"
 #include "services/ImageTable.h"
 #include "services/PlayAudioFiles.h"
 
@@ -30,10 +29,12 @@ class CDxApp;
 class CGame;
 class CShotText;
 class CJiki;
+class CSpellData;
 class CSpreadBomb;
 struct BackgroundState;
 struct HudState;
 struct PlayerState;
+struct Records;
 struct SpellBarState;
 struct StageEndState;
 class CText;
@@ -168,16 +169,14 @@ public:
     void CloseSpellRecord(bool captured);
     // A card cut short by leaving the stage: its attempt stays counted, nothing is paid.
     void AbandonSpellCard();
-    // Record n of `spellData`; null when there is none.
+    // Record n of the spell records; null when there is none.
     CSpellData* SpellRecord(int n);
     // While a card runs: the bar fades in and the bonus counts down 10 every 0.05 s.
     void UpdateSpellBar();
     void DrawSpellBar();
-    // The cards' records in card order.
-    ObjectList<CSpellData> spellData;
     std::unique_ptr<SpellBarState> spellBar;
 
-    // ---- spell-card files (save/) ----
+    // ---- records: spell-card files, best scores, stage progress (save/) ----
     // The card texts; without the file a box says so and no card has a record.
     void LoadSpellNames();
     // The counts; a missing file leaves them 0.
@@ -186,8 +185,7 @@ public:
     void SaveSpellRecords();
     // Every count 0, then saved.
     void ResetSpellRecords();
-    // Data-file lines past the cards the name file gives, written back as they were read.
-    std::vector<std::string> spellLinesWithoutCard;
+    std::unique_ptr<Records> records;
 
     // ---- HUD and pause (play/hud/) ----
     void LoadHudImages();
@@ -205,15 +203,6 @@ public:
     // Entry 0 of the current mode's score records.
     int HiScore() const;
     std::unique_ptr<HudState> hud;
-    // The best score of each mode until the score files are read into full records.
-    std::array<int, 5> bestScores{};
-    // Highest stage reached per mode (rows) and ship (columns); 6 = cleared.
-    static constexpr int kStageCleared = 6;
-    std::array<std::array<int, 6>, 5> stageTable = {{{1, 1, 1, 1, 1, 1},
-                                                     {1, 1, 1, 1, 1, 1},
-                                                     {1, 1, 1, 1, 1, 1},
-                                                     {1, 1, 1, 1, 1, 1},
-                                                     {1, 1, 1, 1, 1, 1}}};
 
     // ---- stage background (play/background/) ----
     // Pictures, tiles and scroll state of the current stage or mode.

@@ -5,6 +5,7 @@
 
 #include "platform/Platform.h"
 #include "play/CShooting.h"
+#include "save/Records.h"
 #include "save/SaveFile.h"
 #include "save/SpellFiles.h"
 
@@ -19,29 +20,29 @@ std::string InFolder(const char* name) {
 }  // namespace
 
 void CShooting::LoadSpellNames() {
-    spellData.Clear();
+    records->spellData.Clear();
     std::string raw;
     if (!ReadResourceFile(InFolder(spellfiles::kNameFile).c_str(), raw)) {
         ShowMessageBox(kNamesMissing, kErrorCaption, MessageBoxStyle::OkError);
         return;
     }
-    spellfiles::AppendCards(raw, spellData);
+    spellfiles::AppendCards(raw, records->spellData);
 }
 
 void CShooting::LoadSpellRecords() {
-    spellLinesWithoutCard.clear();
+    records->spellLinesWithoutCard.clear();
     std::string raw;
     if (!savefile::Read(InFolder(spellfiles::kDataFile), raw)) {
         return;
     }
-    CSpellData* record = spellData.Head();
+    CSpellData* record = records->spellData.Head();
     for (const std::string& line : spellfiles::DataLines(raw)) {
         if (record != nullptr) {
             spellfiles::ReadCounts(line, *record);
             record = record->next;
         } else {
             // Kept so that a short name file never costs the counts of the cards it lacks.
-            spellLinesWithoutCard.push_back(line + '\n');
+            records->spellLinesWithoutCard.push_back(line + '\n');
         }
     }
 }
@@ -49,11 +50,11 @@ void CShooting::LoadSpellRecords() {
 void CShooting::SaveSpellRecords() {
     std::string contents;
     int lines = 0;
-    for (CSpellData* record = spellData.Head(); record != nullptr && lines < spellfiles::kMaxRecords;
-         record = record->next, ++lines) {
+    for (CSpellData* record = records->spellData.Head();
+         record != nullptr && lines < spellfiles::kMaxRecords; record = record->next, ++lines) {
         contents += spellfiles::CountsLine(*record);
     }
-    for (const std::string& line : spellLinesWithoutCard) {
+    for (const std::string& line : records->spellLinesWithoutCard) {
         if (lines++ >= spellfiles::kMaxRecords) {
             break;
         }
@@ -65,13 +66,13 @@ void CShooting::SaveSpellRecords() {
 }
 
 void CShooting::ResetSpellRecords() {
-    for (CSpellData* record = spellData.Head(); record != nullptr; record = record->next) {
+    for (CSpellData* record = records->spellData.Head(); record != nullptr; record = record->next) {
         record->metTotal = 0;
         record->capturedTotal = 0;
         record->metByShip.fill(0);
         record->capturedByShip.fill(0);
     }
-    std::fill(spellLinesWithoutCard.begin(), spellLinesWithoutCard.end(),
+    std::fill(records->spellLinesWithoutCard.begin(), records->spellLinesWithoutCard.end(),
               spellfiles::CountsLine(CSpellData(0, "")));
     SaveSpellRecords();
 }

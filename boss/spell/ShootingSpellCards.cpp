@@ -3,6 +3,7 @@
 #include "boss/spell/SpellBarState.h"
 #include "play/CShooting.h"
 #include "save/CSpellData.h"
+#include "save/Records.h"
 
 namespace {
 constexpr float kBarStepSeconds = 0.05f;
@@ -15,7 +16,7 @@ CSpellData* CShooting::SpellRecord(int n) {
     if (n < 0) {
         return nullptr;
     }
-    CSpellData* record = spellData.Head();
+    CSpellData* record = records->spellData.Head();
     for (int i = 0; i < n && record != nullptr; ++i) {
         record = record->next;
     }

@@ -7,6 +7,7 @@
 #include "play/hud/HudNumber.h"
 #include "play/hud/HudState.h"
 #include "player/CJiki.h"
+#include "save/Records.h"
 
 namespace {
 constexpr int kPanelLabelX = 390;
@@ -68,6 +69,7 @@ void CShooting::StartTitleLogo() {
 }
 
 int CShooting::HiScore() const {
+    const auto& bestScores = records->bestScores;
     const bool known = gameMode >= 0 && gameMode < static_cast<int>(bestScores.size());
     return known ? bestScores[static_cast<std::size_t>(gameMode)] : 0;
 }

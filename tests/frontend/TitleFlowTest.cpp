@@ -6,6 +6,7 @@
 #include "frontend/CStart.h"
 #include "platform/KeyCodes.h"
 #include "play/CShooting.h"
+#include "save/Records.h"
 #include "support/TempGameFolder.h"
 #include "tools/runner/HeadlessSession.h"
 
@@ -122,7 +123,7 @@ TEST_F(TitleFlow, ALockedModeIsRefusedAndAClearedCharacterStartsIt) {
     EXPECT_EQ(Title().menuState, CStart::Select);
     EXPECT_FALSE(session.Game().switching);
 
-    Play().stageTable[CShooting::ModeSecond][3] = CShooting::kStageCleared;
+    Play().records->stageTable[CShooting::ModeSecond][3] = Records::kStageCleared;
     Tap(key::Z);
     EXPECT_TRUE(session.Game().switching);
     EXPECT_EQ(session.Game().toScene, CGame::ScenePlay);

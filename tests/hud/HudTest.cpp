@@ -15,6 +15,7 @@
 #include "play/hud/HudNumber.h"
 #include "play/hud/HudState.h"
 #include "player/CJiki.h"
+#include "save/Records.h"
 #include "stage/StageScene.h"
 
 namespace {
@@ -102,7 +103,7 @@ TEST(HudNumber, ScoresHaveTenDigitsAndEverythingElseNone) {
 TEST_F(Hud, ThePanelRowsShowTheirNumbersInTheirFormats) {
     Play().score = 1234;
     Play().stage = 3;
-    Play().bestScores[CShooting::ModeFirst] = 98765;
+    Play().records->bestScores[CShooting::ModeFirst] = 98765;
     Play().pointItems = 40;
     Play().graze = 507;
     Play().player->power = 127;
