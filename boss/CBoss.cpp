@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "play/CShooting.h"
+#include "services/PlayAudioFiles.h"
 
 namespace {
 constexpr float kAnimationStep = 0.15f;

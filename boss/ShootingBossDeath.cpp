@@ -3,6 +3,7 @@
 // play scene, so nothing touches the boss once it is gone.
 #include "play/CShooting.h"
 #include "play/StageEndState.h"
+#include "services/PlayAudioFiles.h"
 
 namespace {
 constexpr float kTickSeconds = 0.1f;

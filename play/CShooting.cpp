@@ -14,6 +14,8 @@
 #include "player/bomb/CSpreadBomb.h"
 #include "save/Records.h"
 #include "script/CText.h"
+#include "services/AudioState.h"
+#include "services/PlayAudioFiles.h"
 
 namespace {
 constexpr float kScoreRates[] = {1.0f, 4.0f, 6.0f, 8.0f, 0.0f};
@@ -32,9 +34,8 @@ CShooting::CShooting()
       hud(std::make_unique<HudState>()),
       background(std::make_unique<BackgroundState>()),
       playerState(std::make_unique<PlayerState>()),
-      stageEnd(std::make_unique<StageEndState>()) {
-    seHandles.fill(-1);
-}
+      stageEnd(std::make_unique<StageEndState>()),
+      audio(std::make_unique<AudioState>()) {}
 
 // Lists go first: their objects may still refer to the scene's other members.
 CShooting::~CShooting() {

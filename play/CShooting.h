@@ -23,7 +23,6 @@
 #include "play/CRand.h"
 #include "play/ObjectList.h"
 #include "services/ImageTable.h"
-#include "services/PlayAudioFiles.h"
 
 class CDxApp;
 class CGame;
@@ -31,6 +30,7 @@ class CShotText;
 class CJiki;
 class CSpellData;
 class CSpreadBomb;
+struct AudioState;
 struct BackgroundState;
 struct HudState;
 struct PlayerState;
@@ -458,10 +458,7 @@ public:
     std::array<int, 4> bombImages = {-1, -1, -1, -1};
 
     // ---- sound ----
-    std::array<int, playfiles::kSoundEffectCount> seHandles{};
-    int stageMusic = -1;
-    int bossMusic = -1;
-    bool bossMusicStarted = false;
+    std::unique_ptr<AudioState> audio;
 
 private:
     // Enemies, collision and scoring (spawn/, play/Collision*.cpp, play/Scoring.cpp).

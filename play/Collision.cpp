@@ -3,6 +3,7 @@
 #include "play/CShooting.h"
 #include "play/CollisionGeometry.h"
 #include "player/CJiki.h"
+#include "services/PlayAudioFiles.h"
 
 using collision::Box;
 using collision::InField;

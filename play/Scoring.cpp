@@ -7,6 +7,7 @@
 #include "boss/spell/SpellBarState.h"
 #include "play/CShooting.h"
 #include "player/CJiki.h"
+#include "services/PlayAudioFiles.h"
 
 namespace {
 constexpr int kExtendMarkCount = 5;

@@ -14,6 +14,7 @@
 #include "player/ships/CJikiFix.h"
 #include "player/ships/CJikiNormal.h"
 #include "player/ships/CJikiWide.h"
+#include "services/PlayAudioFiles.h"
 
 namespace {
 constexpr int kShipCount = 4;

@@ -3,6 +3,8 @@
 #include "app/CDxApp.h"
 #include "platform/Platform.h"
 #include "play/CShooting.h"
+#include "services/AudioState.h"
+#include "services/PlayAudioFiles.h"
 
 namespace {
 constexpr const char* kSoundFolder = "WAVDATA/";
@@ -23,7 +25,7 @@ void CShooting::LoadSoundEffects() {
     SetSoundLoadMode(SoundLoadMode::DecodeAtLoad);
     const int soundVolume = volume * 255 / 100;
     for (int n = 0; n < playfiles::kSoundEffectCount; ++n) {
-        int& handle = seHandles[static_cast<std::size_t>(n)];
+        int& handle = audio->seHandles[static_cast<std::size_t>(n)];
         FreeSound(handle, 0);
         handle = LoadFrom(kSoundFolder, playfiles::kSoundEffects[n]);
         SetSoundVolume(soundVolume, handle);
@@ -31,7 +33,7 @@ void CShooting::LoadSoundEffects() {
 }
 
 void CShooting::FreeSoundEffects() {
-    for (int& handle : seHandles) {
+    for (int& handle : audio->seHandles) {
         FreeAndForget(handle);
     }
 }
@@ -40,7 +42,7 @@ void CShooting::PlaySe(int n) {
     if (n < 0 || n >= playfiles::kSoundEffectCount) {
         return;
     }
-    const int handle = seHandles[static_cast<std::size_t>(n)];
+    const int handle = audio->seHandles[static_cast<std::size_t>(n)];
     // An effect restarts instead of overlapping itself.
     if (IsSoundPlaying(handle) == 1) {
         StopSound(handle);
@@ -61,37 +63,37 @@ void CShooting::LoadStageMusic() {
 
 void CShooting::LoadStageMusicPair(const char* stageTrack, const char* bossTrack) {
     SetSoundLoadMode(SoundLoadMode::Stream);
-    bossMusicStarted = false;
+    audio->bossMusicStarted = false;
     if (musicOff == 1) {
         return;
     }
-    FreeAndForget(stageMusic);
-    stageMusic = LoadFrom(kMusicFolder, stageTrack);
-    FreeAndForget(bossMusic);
-    bossMusic = LoadFrom(kMusicFolder, bossTrack);
+    FreeAndForget(audio->stageMusic);
+    audio->stageMusic = LoadFrom(kMusicFolder, stageTrack);
+    FreeAndForget(audio->bossMusic);
+    audio->bossMusic = LoadFrom(kMusicFolder, bossTrack);
 }
 
 void CShooting::PlayStageMusic() {
     if (musicOff == 1) {
         return;
     }
-    if (IsSoundPlaying(bossMusic) == 1) {
-        StopSound(bossMusic);
+    if (IsSoundPlaying(audio->bossMusic) == 1) {
+        StopSound(audio->bossMusic);
     }
-    PlaySound(stageMusic, PlayType::Looped, 1);
+    PlaySound(audio->stageMusic, PlayType::Looped, 1);
     app->ResetFrameClock();
 }
 
 void CShooting::PlayBossMusic() {
-    if (musicOff == 1 || bossMusicStarted) {
+    if (musicOff == 1 || audio->bossMusicStarted) {
         return;
     }
-    if (IsSoundPlaying(stageMusic) == 1) {
-        StopSound(stageMusic);
+    if (IsSoundPlaying(audio->stageMusic) == 1) {
+        StopSound(audio->stageMusic);
     }
-    PlaySound(bossMusic, PlayType::Looped, 1);
+    PlaySound(audio->bossMusic, PlayType::Looped, 1);
     app->ResetFrameClock();
-    bossMusicStarted = true;
+    audio->bossMusicStarted = true;
     SpawnMusicTitle(kMusicTitleX, kMusicTitleY, kBossTrackRow);
 }
 
@@ -99,6 +101,6 @@ void CShooting::FreeMusic() {
     if (musicOff == 1) {
         return;
     }
-    FreeAndForget(stageMusic);
-    FreeAndForget(bossMusic);
+    FreeAndForget(audio->stageMusic);
+    FreeAndForget(audio->bossMusic);
 }

@@ -8,6 +8,7 @@
 #include "enemy/kinds/CEnemy16.h"
 #include "enemy/kinds/CEnemy17.h"
 #include "enemy/kinds/CEnemy4.h"
+#include "services/PlayAudioFiles.h"
 #include "spawn/RegularKinds.h"
 #include "spawn/SpawnSlots.h"
 

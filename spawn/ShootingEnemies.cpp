@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "play/CShooting.h"
+#include "services/PlayAudioFiles.h"
 
 namespace {
 // Kills by player shots fire the enemy's parting shots only in the second mode.

@@ -3,6 +3,7 @@
 #include "enemy/bullets/BulletLook.h"
 #include "play/Angles.h"
 #include "play/CShooting.h"
+#include "services/PlayAudioFiles.h"
 
 namespace {
 constexpr int kFrame = 96;

@@ -13,6 +13,7 @@
 #include "play/Angles.h"
 #include "play/CShooting.h"
 #include "play/ObjectRef.h"
+#include "services/PlayAudioFiles.h"
 
 namespace {
 constexpr int kPlatformSheet = 39;

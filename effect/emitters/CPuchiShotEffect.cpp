@@ -6,6 +6,7 @@
 #include "enemy/bullets/BulletLook.h"
 #include "platform/Platform.h"
 #include "play/CShooting.h"
+#include "services/PlayAudioFiles.h"
 
 namespace {
 constexpr int kAlpha = 200;

@@ -1,6 +1,7 @@
 #include "effect/emitters/CShotAnyCreateEffect.h"
 
 #include "play/CShooting.h"
+#include "services/PlayAudioFiles.h"
 
 namespace {
 constexpr int kAlpha = 100;

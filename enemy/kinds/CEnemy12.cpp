@@ -3,6 +3,7 @@
 #include "enemy/bullets/BulletLook.h"
 #include "platform/Platform.h"
 #include "play/CShooting.h"
+#include "services/PlayAudioFiles.h"
 
 namespace {
 constexpr int kModeGain = 50;

@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "play/CShooting.h"
+#include "services/PlayAudioFiles.h"
 
 namespace {
 // The sweep steps once a frame, not by the frame time.

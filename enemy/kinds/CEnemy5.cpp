@@ -2,6 +2,7 @@
 
 #include "enemy/bullets/BulletLook.h"
 #include "play/CShooting.h"
+#include "services/PlayAudioFiles.h"
 
 namespace {
 constexpr float kFirstWait = 0.3f;

@@ -1,6 +1,7 @@
 #include "enemy/kinds/CEnemyEX1.h"
 
 #include "play/CShooting.h"
+#include "services/PlayAudioFiles.h"
 
 namespace {
 constexpr float kStopLine = 100.0f;

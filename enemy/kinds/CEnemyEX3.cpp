@@ -4,6 +4,7 @@
 
 #include "enemy/bullets/BulletLook.h"
 #include "play/CShooting.h"
+#include "services/PlayAudioFiles.h"
 
 namespace {
 constexpr int kFanHalf = 1;

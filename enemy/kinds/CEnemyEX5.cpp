@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "play/CShooting.h"
 #include "play/stage/CShotText.h"
+#include "services/PlayAudioFiles.h"
 
 namespace {
 constexpr float kCircleTurnRate = 3.0f;

@@ -2,6 +2,7 @@
 
 #include "enemy/bullets/BulletLook.h"
 #include "play/CShooting.h"
+#include "services/PlayAudioFiles.h"
 
 namespace {
 constexpr float kVolleyInterval = 1.0f;

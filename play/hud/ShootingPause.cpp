@@ -5,6 +5,7 @@
 #include "play/CShooting.h"
 #include "play/StageEndState.h"
 #include "play/hud/HudState.h"
+#include "services/PlayAudioFiles.h"
 
 namespace {
 constexpr int kMenuEntries = 2;

@@ -2,6 +2,7 @@
 
 #include "play/Angles.h"
 #include "play/CShooting.h"
+#include "services/PlayAudioFiles.h"
 
 namespace {
 constexpr float kStartFade = 150.0f;

@@ -14,6 +14,7 @@
 #include "player/CJiki.h"
 #include "script/CText.h"
 #include "script/TextScramble.h"
+#include "services/AudioState.h"
 
 namespace bosstest {
 namespace {
@@ -89,7 +90,7 @@ TEST_F(BossFramework, TheBossTalksOnArrivalAndTheCueStartsTheFight) {
     EXPECT_EQ(Play().text->mode, CText::StoppedForBoss);
     EXPECT_FALSE(boss->invincible);
     EXPECT_EQ(boss->lifeBarShown, 1);
-    EXPECT_TRUE(Play().bossMusicStarted);
+    EXPECT_TRUE(Play().audio->bossMusicStarted);
     MakePlayerImmune();
     Frames(1);
     EXPECT_EQ(Play().enemyShots.Count(), 40) << "the opening ring, the first frame after the talk";
@@ -103,7 +104,7 @@ TEST_F(BossFramework, ABossWithNoLinesToSayFightsAtOnce) {
     EXPECT_EQ(Play().talking, 0);
     EXPECT_FALSE(Boss()->invincible);
     EXPECT_EQ(Boss()->lifeBarShown, 1);
-    EXPECT_TRUE(Play().bossMusicStarted);
+    EXPECT_TRUE(Play().audio->bossMusicStarted);
 }
 
 TEST_F(BossFramework, TheDestroyedSequenceRemovesTheBossAtTwoSecondsAndClearsTheStageAtThree) {

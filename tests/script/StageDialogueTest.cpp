@@ -12,6 +12,7 @@
 #include "play/CShooting.h"
 #include "player/CJiki.h"
 #include "script/CText.h"
+#include "services/AudioState.h"
 #include "support/PlaySceneTest.h"
 
 namespace {
@@ -120,7 +121,7 @@ TEST_F(StageDialogue, PlayStandsStillWhileTheBossTalksAndTheCueStartsTheFight) {
     EXPECT_EQ(Text().mode, CText::StoppedForBoss);
     EXPECT_FALSE(boss->invincible);
     EXPECT_EQ(boss->lifeBarShown, 1);
-    EXPECT_TRUE(Play().bossMusicStarted);
+    EXPECT_TRUE(Play().audio->bossMusicStarted);
     Frame({key::Right});
     Frame({key::Right});
     EXPECT_GT(Play().player->x, startX) << "the fight is on";
