@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "play/CShooting.h"
 #include "player/CJiki.h"
+#include "services/ImageTable.h"
 
 namespace {
 struct ItemLook {
@@ -31,7 +32,7 @@ const ItemLook& LookOf(int kind) {
 
 CItemBase::CItemBase(CShooting* sceneOwner, int itemKind, float left, float top)
     : owner(sceneOwner),
-      image(sceneOwner->images.Get(LookOf(itemKind).imageEntry)),
+      image(sceneOwner->images->Get(LookOf(itemKind).imageEntry)),
       width(LookOf(itemKind).cell),
       height(LookOf(itemKind).cell),
       frameX(LookOf(itemKind).frameX),

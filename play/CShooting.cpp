@@ -15,6 +15,7 @@
 #include "save/Records.h"
 #include "script/CText.h"
 #include "services/AudioState.h"
+#include "services/ImageTable.h"
 #include "services/PlayAudioFiles.h"
 
 namespace {
@@ -35,6 +36,8 @@ CShooting::CShooting()
       background(std::make_unique<BackgroundState>()),
       playerState(std::make_unique<PlayerState>()),
       stageEnd(std::make_unique<StageEndState>()),
+      images(std::make_unique<ImageTable>()),
+      bulletImages(std::make_unique<ImageTable>()),
       audio(std::make_unique<AudioState>()) {}
 
 // Lists go first: their objects may still refer to the scene's other members.

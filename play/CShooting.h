@@ -22,7 +22,6 @@
 #include "enemy/CJikiShot.h"
 #include "play/CRand.h"
 #include "play/ObjectList.h"
-#include "services/ImageTable.h"
 
 class CDxApp;
 class CGame;
@@ -38,6 +37,7 @@ struct Records;
 struct SpellBarState;
 struct StageEndState;
 class CText;
+class ImageTable;
 
 class CShooting : public CAction {
 public:
@@ -442,8 +442,8 @@ public:
     bool frozen = false;
 
     // ---- images ----
-    ImageTable images;
-    ImageTable bulletImages;
+    std::unique_ptr<ImageTable> images;
+    std::unique_ptr<ImageTable> bulletImages;
     int stageSheet = -1;
     int stageSheet2 = -1;
     int stagePortrait = -1;

@@ -14,6 +14,7 @@
 #include "player/ships/CJikiFix.h"
 #include "player/ships/CJikiNormal.h"
 #include "player/ships/CJikiWide.h"
+#include "services/ImageTable.h"
 #include "services/PlayAudioFiles.h"
 
 namespace {
@@ -59,7 +60,7 @@ void Free(int& handle) {
 void CShooting::BuildPlayer() {
     player.reset();
     const bool known = shipType >= 0 && shipType < kShipCount;
-    player = MakeShip(this, shipType, known ? images.Get(kOptionImages[shipType]) : -1);
+    player = MakeShip(this, shipType, known ? images->Get(kOptionImages[shipType]) : -1);
     LoadPlayerImages();
     player->Setup(playerState->sheet, CJiki::kCellSize, CJiki::kCellSize, kSetupX, kSetupY,
                   kShipHitRect, startLives, CJiki::kCentreOffset, CJiki::kCentreOffset);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Platform.h"
+#include "services/ImageTable.h"
 #include "services/PlayImageFiles.h"
 
 namespace {
@@ -36,8 +37,8 @@ void CShooting::LoadPlayImages() {
     spellBarImage = LoadBitmap(playfiles::kSpellBar);
     grazeImage = LoadBitmap(playfiles::kGrazeSpark);
     LoadHudImages();
-    images.Fill(kBitmapFolder, playfiles::kImages);
-    bulletImages.Fill(kBitmapFolder, playfiles::kBulletImages);
+    images->Fill(kBitmapFolder, playfiles::kImages);
+    bulletImages->Fill(kBitmapFolder, playfiles::kBulletImages);
     LoadSoundEffects();
 }
 
@@ -51,8 +52,8 @@ void CShooting::ReleasePlayImages() {
         Free(handle);
     }
     FreePlayerImages();
-    images.Release();
-    bulletImages.Release();
+    images->Release();
+    bulletImages->Release();
     FreeSoundEffects();
 }
 

@@ -16,6 +16,7 @@
 #include "enemy/kinds/CEnemyEX8.h"
 #include "enemy/kinds/CEnemyEX9.h"
 #include "enemy/kinds/CEnemyYukkuri4.h"
+#include "services/ImageTable.h"
 #include "spawn/FormationKinds.h"
 #include "spawn/RegularKinds.h"
 #include "spawn/SpawnSlots.h"
@@ -89,7 +90,7 @@ constexpr KindRow<CEnemyEX5> kKind83 = {
         e.dropCount = kLargeDropCount;
         e.phase = CEnemyEX5::Entering;
         e.side = 1;
-        e.CreateCircle(c.play.images.Get(kMagicCircleImage));
+        e.CreateCircle(c.play.images->Get(kMagicCircleImage));
     }};
 
 // Kind 85 is the same enemy.

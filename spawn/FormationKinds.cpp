@@ -8,6 +8,7 @@
 #include "enemy/kinds/CEnemy16.h"
 #include "enemy/kinds/CEnemy17.h"
 #include "enemy/kinds/CEnemy4.h"
+#include "services/ImageTable.h"
 #include "services/PlayAudioFiles.h"
 #include "spawn/RegularKinds.h"
 #include "spawn/SpawnSlots.h"
@@ -81,7 +82,7 @@ constexpr Stats kStarStats = {50000, 400, 0, 0};
 
 void SpawnStar(CShooting& play, int x, int y, int variant, int colour) {
     const int image = LookOf(Look::Star).image + CEnemy16::kFirstStarColour + colour;
-    auto* star = Create<CEnemy16>(play, play.bulletImages.Get(image), kStarCell, kStarCell, {x, y},
+    auto* star = Create<CEnemy16>(play, play.bulletImages->Get(image), kStarCell, kStarCell, {x, y},
                                   kStarBody, kStarStats.drop, 0);
     if (star != nullptr) {
         ApplyStats(*star, kStarStats, 0);

@@ -11,6 +11,7 @@
 #include "enemy/CEnemy.h"
 #include "play/Angles.h"
 #include "play/CShooting.h"
+#include "services/ImageTable.h"
 
 namespace spawn {
 
@@ -187,7 +188,7 @@ void SpawnKind(CShooting& play, int x, int y) {
         const Position at = Place(play, recipe.formation, i, x, y);
         const float timer = DrawTimer(play, recipe.timer);
         const Sprite& sprite = recipe.sprite;
-        Kind* enemy = Create<Kind>(play, play.images.Get(sprite.image), sprite.cell, sprite.cell,
+        Kind* enemy = Create<Kind>(play, play.images->Get(sprite.image), sprite.cell, sprite.cell,
                                    at, sprite.body, DropOf(play, recipe.stats.drop),
                                    recipe.modeRow ? play.gameMode : 0);
         if (enemy == nullptr) {

@@ -9,6 +9,7 @@
 #include "enemy/CEnemy.h"
 #include "platform/KeyCodes.h"
 #include "play/CShooting.h"
+#include "services/ImageTable.h"
 #include "support/BenchPlayScene.h"
 #include "support/QuietGameFolder.h"
 
@@ -22,8 +23,8 @@ constexpr int kEnemyLife = 1000000000;
 class TargetEnemy : public CEnemy {
   public:
     TargetEnemy(CShooting* scene, int left, int top)
-        : CEnemy(scene, scene->images.Get(kEnemySprite), 32, 32, left, top, HitRect{11, 11, 21, 21},
-                 kEnemyShotMargin, 0, 0) {
+        : CEnemy(scene, scene->images->Get(kEnemySprite), 32, 32, left, top,
+                 HitRect{11, 11, 21, 21}, kEnemyShotMargin, 0, 0) {
         life = kEnemyLife;
     }
     void Update(float frameDelta) override { Animate(frameDelta); }

@@ -3,6 +3,7 @@
 
 #include "enemy/CJikiShot.h"
 #include "play/CShooting.h"
+#include "services/ImageTable.h"
 #include "support/BenchGameFolder.h"
 #include "support/BenchPlayScene.h"
 
@@ -27,7 +28,7 @@ void MoveAndDrawShots(benchmark::State& state, bool renderPixels) {
     }
     CShooting& play = game.Play();
     play.LoadPlayImages();
-    const int image = play.bulletImages.Get(0);
+    const int image = play.bulletImages->Get(0);
     const int count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) {
         play.enemyShots.Append(new StraightShot(&play, image, 70 + i % 300, 61 + (i / 300) % 350,

@@ -3,6 +3,7 @@
 #include "enemy/bullets/BulletLook.h"
 #include "play/Angles.h"
 #include "play/CShooting.h"
+#include "services/ImageTable.h"
 #include "services/PlayAudioFiles.h"
 
 namespace {
@@ -116,7 +117,7 @@ CBoss1::CBoss1(CShooting* sceneOwner, int pointX, int pointY, int row)
              {kPhaseCells, kRows, Columns}},
             pointX - kPlacementOffset, pointY - kPlacementOffset, row) {
     for (const CBossOption::Orbit& orbit : kOrbits) {
-        AddOption(owner->images.Get(kOptionImage), orbit);
+        AddOption(owner->images->Get(kOptionImage), orbit);
     }
 }
 

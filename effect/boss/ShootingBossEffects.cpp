@@ -13,6 +13,7 @@
 #include "play/Angles.h"
 #include "play/CShooting.h"
 #include "play/ObjectRef.h"
+#include "services/ImageTable.h"
 #include "services/PlayAudioFiles.h"
 
 namespace {
@@ -69,34 +70,34 @@ void CShooting::SpawnAfterImage(int x, int y, int column, int row) {
 }
 
 ObjectRef<CEffect> CShooting::SpawnBasePlatform(int x, int y) {
-    auto* platform = new CBaseEffect(this, images.Get(kPlatformSheet), static_cast<float>(x),
+    auto* platform = new CBaseEffect(this, images->Get(kPlatformSheet), static_cast<float>(x),
                                      static_cast<float>(y));
     backEffects.Append(platform);
     return ObjectRef<CEffect>(platform);
 }
 
 void CShooting::SpawnBaseLight(int x, int y, int speed, int direction) {
-    effects.Append(new CBaseLightEffect(this, images.Get(kLightSheet),
+    effects.Append(new CBaseLightEffect(this, images->Get(kLightSheet),
                                         static_cast<float>(x - kLightHalfCell),
                                         static_cast<float>(y), speed, direction));
 }
 
 void CShooting::SpawnWing(int x, int y, float growth, float angle) {
-    effects.Append(new CWingEffect(this, images.Get(kWingSheet), static_cast<float>(x),
+    effects.Append(new CWingEffect(this, images->Get(kWingSheet), static_cast<float>(x),
                                    static_cast<float>(y), growth, angle));
 }
 
 void CShooting::SpawnBlueEye(int x, int y, int speed, float heading, int spinSign) {
-    effects.Append(new CBlueEyeEffect(this, images.Get(kBlueEyeSheet), static_cast<float>(x),
+    effects.Append(new CBlueEyeEffect(this, images->Get(kBlueEyeSheet), static_cast<float>(x),
                                       static_cast<float>(y), speed, heading, spinSign));
 }
 
 void CShooting::SpawnChargeParticle(int x, int y) {
-    SpawnCharge(*this, bulletImages.Get(kChargeParticleBullet), kChargeParticle, x, y);
+    SpawnCharge(*this, bulletImages->Get(kChargeParticleBullet), kChargeParticle, x, y);
 }
 
 void CShooting::SpawnChargeGlow(int x, int y, int kind) {
-    SpawnCharge(*this, images.Get(kChargeGlowSheets + kind), kChargeGlow, x, y);
+    SpawnCharge(*this, images->Get(kChargeGlowSheets + kind), kChargeGlow, x, y);
 }
 
 void CShooting::SpawnCutIn(int x, int y) {
@@ -105,13 +106,13 @@ void CShooting::SpawnCutIn(int x, int y) {
 }
 
 void CShooting::SpawnResurrection(int x, int y, float scale, float angle, float alpha) {
-    effects.Append(new CResurrectionEffect(this, images.Get(kResurrectionSheet),
+    effects.Append(new CResurrectionEffect(this, images->Get(kResurrectionSheet),
                                            static_cast<float>(x), static_cast<float>(y), scale,
                                            angle, alpha));
 }
 
 void CShooting::SpawnResurrection2(int x, int y, float scale, float angle, float alpha) {
-    effects.Append(new CResurrectionEffect2(this, images.Get(kResurrection2Sheet),
+    effects.Append(new CResurrectionEffect2(this, images->Get(kResurrection2Sheet),
                                             static_cast<float>(x), static_cast<float>(y), scale,
                                             angle, alpha));
 }
@@ -120,7 +121,7 @@ void CShooting::DeclareFlash(int x, int y) {
     for (int i = -1; i <= 1; ++i) {
         SpawnWing(x, y, kDeclareWingGrowth, static_cast<float>(i) * kDeclareWingSpread);
     }
-    effects.Append(new CBombUseEffect(this, images.Get(kDeclareRingSheet), static_cast<float>(x),
+    effects.Append(new CBombUseEffect(this, images->Get(kDeclareRingSheet), static_cast<float>(x),
                                       static_cast<float>(y)));
     PlaySe(se::SpellDeclare);
 }

@@ -3,6 +3,7 @@
 #include "effect/emitters/CSerialPuchiShotEffect.h"
 #include "effect/emitters/CShotAnyCreateEffect.h"
 #include "play/CShooting.h"
+#include "services/ImageTable.h"
 
 namespace {
 constexpr int kPuchiBullet = 0;
@@ -23,8 +24,9 @@ void CShooting::SpawnShotStream(int x, int y, int speed, float angle, int speedS
 }
 
 void CShooting::SpawnPuchi(int x, int y, int type) {
-    effects.Append(new CPuchiShotEffect(this, bulletImages.Get(kPuchiBullet), static_cast<float>(x),
-                                        static_cast<float>(y), gameMode, type));
+    effects.Append(new CPuchiShotEffect(this, bulletImages->Get(kPuchiBullet),
+                                        static_cast<float>(x), static_cast<float>(y), gameMode,
+                                        type));
 }
 
 void CShooting::SpawnPuchiRow(int x, int y, int type) {

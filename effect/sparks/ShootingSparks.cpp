@@ -5,6 +5,7 @@
 #include "effect/sparks/CGrazeEffect.h"
 #include "play/Angles.h"
 #include "play/CShooting.h"
+#include "services/ImageTable.h"
 
 namespace {
 constexpr int kHitSheets = 7;
@@ -23,18 +24,18 @@ constexpr int kRingAlpha = 150;
 
 void CShooting::SpawnHitSpark(int x, int y, int style) {
     effects.Append(new CFlipbookEffect(
-        this, CFlipbookEffect::HitSpark, images.Get(kHitSheets + style),
+        this, CFlipbookEffect::HitSpark, images->Get(kHitSheets + style),
         static_cast<float>(x - kHitHalfCell), static_cast<float>(y - kHitHalfCell)));
 }
 
 void CShooting::SpawnExplosion(int cx, int cy, int style) {
     effects.Append(new CFlipbookEffect(
-        this, CFlipbookEffect::Explosion, images.Get(kExplosionSheets + style),
+        this, CFlipbookEffect::Explosion, images->Get(kExplosionSheets + style),
         static_cast<float>(cx - kExplosionHalfCell), static_cast<float>(cy - kExplosionHalfCell)));
 }
 
 void CShooting::SpawnShotVanish(int x, int y) {
-    effects.Append(new CFlipbookEffect(this, CFlipbookEffect::ShotVanish, images.Get(kVanishSheet),
+    effects.Append(new CFlipbookEffect(this, CFlipbookEffect::ShotVanish, images->Get(kVanishSheet),
                                        static_cast<float>(x), static_cast<float>(y)));
 }
 
@@ -46,7 +47,7 @@ void CShooting::SpawnGrazeSpark(int x, int y, int colour) {
 
 void CShooting::SpawnDamageBurst(int x, int y) {
     for (int i = 0; i < kDamageSparks; ++i) {
-        effects.Append(new CGetDmgEffect(this, images.Get(kDamageSheet), x, y,
+        effects.Append(new CGetDmgEffect(this, images->Get(kDamageSheet), x, y,
                                          static_cast<float>(i) * kDamageSparkTurn));
     }
 }
@@ -56,12 +57,12 @@ void CShooting::SpawnRing(int x, int y) {
 }
 
 void CShooting::SpawnRingScaled(int x, int y, float scale, int alpha) {
-    effects.Append(new CCircleExpEffect(this, images.Get(kRingSheet), static_cast<float>(x),
+    effects.Append(new CCircleExpEffect(this, images->Get(kRingSheet), static_cast<float>(x),
                                         static_cast<float>(y), scale, alpha));
 }
 
 void CShooting::SpawnLightRing(int x, int y, int kind) {
     const int sheet = kind == 1 ? kRingSheet : kDimRingSheet;
-    effects.Append(new CCircleExpEffect2(this, images.Get(sheet), static_cast<float>(x),
+    effects.Append(new CCircleExpEffect2(this, images->Get(sheet), static_cast<float>(x),
                                          static_cast<float>(y)));
 }

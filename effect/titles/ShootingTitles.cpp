@@ -1,6 +1,7 @@
 #include "effect/titles/CStageMscTitleEffect.h"
 #include "effect/titles/CStringEffect.h"
 #include "play/CShooting.h"
+#include "services/ImageTable.h"
 
 namespace {
 constexpr int kLabelSheet = 44;
@@ -17,6 +18,6 @@ void CShooting::SpawnMusicTitle(int x, int y, int row) {
 }
 
 void CShooting::SpawnTextLabel(int x, int y, int row) {
-    effects.Append(new CStringEffect(this, images.Get(kLabelSheet), static_cast<float>(x),
+    effects.Append(new CStringEffect(this, images->Get(kLabelSheet), static_cast<float>(x),
                                      static_cast<float>(y), row));
 }

@@ -3,6 +3,7 @@
 #include "effect/weather/CSnowEffect.h"
 #include "play/Angles.h"
 #include "play/CShooting.h"
+#include "services/ImageTable.h"
 
 namespace {
 constexpr int kSnowSheet = 62;
@@ -39,7 +40,7 @@ CSnowEffect* NewFlake(CShooting& scene, int image, int top, int targetAlpha, flo
 }
 
 void SpawnSnowFlake(CShooting& scene, int targetAlpha) {
-    CSnowEffect* flake = NewFlake(scene, scene.images.Get(kSnowSheet), kSnowTop, targetAlpha,
+    CSnowEffect* flake = NewFlake(scene, scene.images->Get(kSnowSheet), kSnowTop, targetAlpha,
                                   CSnowEffect::kSnowHoldSeconds);
     flake->spinRate = static_cast<float>(scene.StageRandom() % 100) * 0.0025f + 0.5f;
     flake->scale = static_cast<float>(scene.StageRandom() % 100) * 0.004f + 0.75f;
@@ -49,7 +50,7 @@ void SpawnSnowFlake(CShooting& scene, int targetAlpha) {
 void SpawnFogBank(CShooting& scene, int top, int targetAlpha, int fadeInRate) {
     const int px = scene.Random() % kSpreadX;
     const int py = scene.Random() % kSpreadY;
-    const int image = scene.images.Get(kFogSheets + scene.StageRandom() % 4);
+    const int image = scene.images->Get(kFogSheets + scene.StageRandom() % 4);
     scene.backEffects.Append(new CFogEffect(&scene, image, static_cast<float>(px + kWeatherLeft),
                                             static_cast<float>(py + top), targetAlpha, fadeInRate));
 }
@@ -64,7 +65,7 @@ void CShooting::SpawnSnowAlpha(int target) {
 }
 
 void CShooting::SpawnLeaf(int colour) {
-    CSnowEffect* leaf = NewFlake(*this, images.Get(kLeafSheets + colour), kLeafTop, kLeafAlpha,
+    CSnowEffect* leaf = NewFlake(*this, images->Get(kLeafSheets + colour), kLeafTop, kLeafAlpha,
                                  CSnowEffect::kLeafHoldSeconds);
     leaf->spin = static_cast<float>(StageRandom() % 180) * angles::kDegree;
     leaf->spinRate = static_cast<float>(StageRandom() % 100) * 0.005f;
@@ -90,6 +91,6 @@ void CShooting::SpawnCloud(int k) {
     if (dx * dx + dy * dy < kCloudClearDistanceSquared) {
         return;
     }
-    frontEffects.Append(new CCloudEffect(this, images.Get(kCloudSheets + k), static_cast<float>(cx),
-                                         static_cast<float>(cy)));
+    frontEffects.Append(new CCloudEffect(this, images->Get(kCloudSheets + k),
+                                         static_cast<float>(cx), static_cast<float>(cy)));
 }

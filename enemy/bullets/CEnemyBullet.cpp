@@ -5,13 +5,14 @@
 #include "platform/Platform.h"
 #include "play/Angles.h"
 #include "play/CShooting.h"
+#include "services/ImageTable.h"
 
 namespace {
 int ImageOf(const CShooting* owner, const BulletLook& look, int colour) {
     if (look.image < 0) {
         return -1;
     }
-    return owner->bulletImages.Get(look.colourPicksImage ? look.image + colour : look.image);
+    return owner->bulletImages->Get(look.colourPicksImage ? look.image + colour : look.image);
 }
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "play/CShooting.h"
+#include "services/ImageTable.h"
 
 namespace {
 constexpr int kBeamImage = 1;
@@ -25,9 +26,9 @@ constexpr float kOrbOffsetY = 32.0f;
 
 CLaser::CLaser(CShooting* sceneOwner, int centreX, int centreY, float chargeTime, float holdTime,
                int fadePerSecond)
-    : CJikiShot(sceneOwner, sceneOwner->bulletImages.Get(kBeamImage), kBeamWidth, kBeamHeight,
+    : CJikiShot(sceneOwner, sceneOwner->bulletImages->Get(kBeamImage), kBeamWidth, kBeamHeight,
                 centreX, centreY, kHitRect),
-      orbImage(sceneOwner->bulletImages.Get(kOrbImage)),
+      orbImage(sceneOwner->bulletImages->Get(kOrbImage)),
       hitTimer(kHitPeriod),
       delay(chargeTime),
       hold(holdTime),

@@ -10,6 +10,7 @@
 #include "player/shots/CFrontSpinShot.h"
 #include "player/shots/CGuidedShot.h"
 #include "player/shots/CStraightShot.h"
+#include "services/ImageTable.h"
 
 namespace {
 constexpr int kCell = 32;
@@ -100,7 +101,7 @@ void FireFanVolley(CShooting& scene, const FanVolley& fan, int level, int cx, in
     const float half = static_cast<float>(level) / 2.0f;
     for (int i = 0; i <= level; ++i) {
         const float angle = angles::kUp + (static_cast<float>(i) - half) * fan.spread;
-        auto* shot = new CStraightShot(&scene, scene.bulletImages.Get(fan.image), kCell, kCell, cx,
+        auto* shot = new CStraightShot(&scene, scene.bulletImages->Get(fan.image), kCell, kCell, cx,
                                        cy, kShotBox, angle, shotlook::kFront);
         scene.playerShots.Append(&Styled(shot, kVolleySpeed, kVolleyAlpha, kFanDamage));
     }
@@ -113,7 +114,7 @@ void FireFixVolley(CShooting& scene, const FixLevel& fix, int cx, int cy, float 
         volley.mainShotTimer = 0.0f;
         --volley.shotFrames;
         for (int i = 0; i < fix.streamCount; ++i) {
-            auto* shot = new CStraightShot(&scene, scene.bulletImages.Get(kStreamImage), kCell,
+            auto* shot = new CStraightShot(&scene, scene.bulletImages->Get(kStreamImage), kCell,
                                            kCell, cx + fix.stream[i].dx, cy + fix.stream[i].dy,
                                            kShotBox, angles::kUp, shotlook::kFrontAdditive);
             scene.playerShots.Append(&Styled(shot, kVolleySpeed, kVolleyAlpha, kStreamDamage));
@@ -124,8 +125,8 @@ void FireFixVolley(CShooting& scene, const FixLevel& fix, int cx, int cy, float 
     if (fix.spinInterval > 0.0f && volley.spinShotTimer >= fix.spinInterval) {
         volley.spinShotTimer = 0.0f;
         for (const int dx : {kSpinOffsetX, -kSpinOffsetX}) {
-            auto* shot = new CFrontSpinShot(&scene, scene.bulletImages.Get(kSpinImage), cx + dx, cy,
-                                            kShotBox);
+            auto* shot = new CFrontSpinShot(&scene, scene.bulletImages->Get(kSpinImage), cx + dx,
+                                            cy, kShotBox);
             scene.playerShots.Append(&Styled(shot, kSpinSpeed, kSpinAlpha, kSpinDamage));
         }
     }
@@ -133,25 +134,25 @@ void FireFixVolley(CShooting& scene, const FixLevel& fix, int cx, int cy, float 
 }  // namespace
 
 void CShooting::CreateMissileShot(int x, int y, int speed, float angle, int accel, int maxSpeed) {
-    auto* shot = new CFrontMissileShot(this, bulletImages.Get(kMissileImage), x, y, kShotBox, angle,
-                                       accel, maxSpeed);
+    auto* shot = new CFrontMissileShot(this, bulletImages->Get(kMissileImage), x, y, kShotBox,
+                                       angle, accel, maxSpeed);
     playerShots.Append(&Styled(shot, speed, kMissileAlpha, kMissileDamage));
 }
 
 void CShooting::CreateWideShot(int x, int y, int speed, float angle) {
-    auto* shot = new CStraightShot(this, bulletImages.Get(kOptionShotImage), kCell, kCell, x, y,
+    auto* shot = new CStraightShot(this, bulletImages->Get(kOptionShotImage), kCell, kCell, x, y,
                                    kShotBox, angle, shotlook::kFront);
     playerShots.Append(&Styled(shot, speed, kWideAlpha, kWideDamage));
 }
 
 void CShooting::CreateGuidedShot(int x, int y, int speed, float angle, int damage) {
-    auto* shot = new CGuidedShot(this, bulletImages.Get(kOptionShotImage), x, y, kShotBox, angle,
+    auto* shot = new CGuidedShot(this, bulletImages->Get(kOptionShotImage), x, y, kShotBox, angle,
                                  NearestEnemy(x, y));
     playerShots.Append(&Styled(shot, speed, kGuidedAlpha, damage));
 }
 
 void CShooting::CreateMiniLaser(int x, int y, int speed, float angle) {
-    auto* shot = new CStraightShot(this, bulletImages.Get(kOptionShotImage), kCell, kCell, x, y,
+    auto* shot = new CStraightShot(this, bulletImages->Get(kOptionShotImage), kCell, kCell, x, y,
                                    kMiniLaserBox, angle, shotlook::kMiniLaser);
     // The laser passes through what it hits and can hit it again later.
     shot->persistent = 1;
@@ -160,13 +161,13 @@ void CShooting::CreateMiniLaser(int x, int y, int speed, float angle) {
 
 void CShooting::CreateCurveShot(int x, int y, int speed, float angle, float curveTime,
                                 int curveSign) {
-    auto* shot = new CFrontCurveShot(this, bulletImages.Get(kOptionShotImage), x, y, kShotBox,
+    auto* shot = new CFrontCurveShot(this, bulletImages->Get(kOptionShotImage), x, y, kShotBox,
                                      angle, curveTime, curveSign);
     playerShots.Append(&Styled(shot, speed, kCurveAlpha, kCurveDamage));
 }
 
 void CShooting::CreateNeedleShot(int x, int y, int speed, float angle, int damage) {
-    auto* shot = new CStraightShot(this, bulletImages.Get(kNeedleImage), kNeedleWidth,
+    auto* shot = new CStraightShot(this, bulletImages->Get(kNeedleImage), kNeedleWidth,
                                    kNeedleHeight, x, y, kNeedleBox, angle, shotlook::kNeedle);
     playerShots.Append(&Styled(shot, speed, kNeedleAlpha, damage));
 }

@@ -33,6 +33,7 @@
 #include "enemy/kinds/CEnemyEX8.h"
 #include "enemy/kinds/CEnemyEX9.h"
 #include "enemy/kinds/CEnemyYukkuri4.h"
+#include "services/ImageTable.h"
 #include "spawn/ExpectedDrops.h"
 #include "spawn/SpawnScene.h"
 
@@ -155,7 +156,7 @@ class SpawnTableTest : public SpawnScene {};
 TEST_F(SpawnTableTest, EveryEnemyKindBuildsItsRow) {
     // An extra mode, so that the game-mode row (2) differs from the fixed row 0.
     EnterWithImages(CShooting::ModeExtra1);
-    ASSERT_NE(Play().images.Get(24), Play().images.Get(33)) << "the sprites did not load";
+    ASSERT_NE(Play().images->Get(24), Play().images->Get(33)) << "the sprites did not load";
     for (const KindRow& row : kRows) {
         SCOPED_TRACE(testing::Message() << "kind " << row.kind);
         Play().dropCursor = 40;
@@ -164,7 +165,7 @@ TEST_F(SpawnTableTest, EveryEnemyKindBuildsItsRow) {
         for (int i = 0; i < row.count; ++i) {
             const CEnemy& enemy = *made[i];
             EXPECT_TRUE(typeid(enemy) == row.type) << typeid(enemy).name();
-            EXPECT_EQ(enemy.image, Play().images.Get(row.image));
+            EXPECT_EQ(enemy.image, Play().images->Get(row.image));
             EXPECT_EQ(enemy.frameWidth, row.cell);
             EXPECT_EQ(enemy.frameHeight, row.cell);
             EXPECT_EQ(enemy.frameY, row.row + row.rowStep * i);
@@ -231,7 +232,7 @@ TEST_F(SpawnTableTest, EmitterKindsSetOneEmitterGoingAndNoEnemy) {
         if (auto* puchi = dynamic_cast<CPuchiShotEffect*>(effect)) {
             EXPECT_EQ(puchi->type, e.what);
             EXPECT_EQ(puchi->mode, CShooting::ModeSecond);
-            EXPECT_EQ(puchi->image, Play().bulletImages.Get(0));
+            EXPECT_EQ(puchi->image, Play().bulletImages->Get(0));
         } else if (auto* cross = dynamic_cast<CCrossPuchiShotEffect*>(effect)) {
             EXPECT_EQ(10 + cross->variant, e.what);
             EXPECT_EQ(cross->speed, 50);

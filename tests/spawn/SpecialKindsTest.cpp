@@ -4,6 +4,7 @@
 #include "enemy/kinds/CEnemy16.h"
 #include "enemy/kinds/CEnemyEnd.h"
 #include "play/Angles.h"
+#include "services/ImageTable.h"
 #include "spawn/SpawnScene.h"
 
 namespace spawntest {
@@ -21,7 +22,7 @@ TEST_F(SpecialKindsTest, SweepingStarsTakeABulletImageOfFifteenToTwentyOne) {
             const int colour = ExpectedRandom(4);
             auto* star = SpawnOne<CEnemy16>(kind, 200, 50);
             ASSERT_NE(star, nullptr);
-            EXPECT_EQ(star->image, Play().bulletImages.Get(18 + colour));
+            EXPECT_EQ(star->image, Play().bulletImages->Get(18 + colour));
             EXPECT_EQ(star->variant, kind == 66 ? CEnemy16::Silent : CEnemy16::Sounding);
             EXPECT_TRUE(star->invincible);
             EXPECT_EQ(star->patternRow, 0);
@@ -49,7 +50,7 @@ TEST_F(SpecialKindsTest, TheShootingStarFirstLetsABulletGoInTheSameColour) {
     auto* star = SpawnOne<CEnemy16>(68, 100, 60);
     ASSERT_NE(star, nullptr);
     EXPECT_EQ(star->variant, CEnemy16::Shooting);
-    EXPECT_EQ(star->image, Play().bulletImages.Get(18 + colour));
+    EXPECT_EQ(star->image, Play().bulletImages->Get(18 + colour));
     ASSERT_EQ(Play().enemyShots.Count(), 1);
     auto* bullet = dynamic_cast<CEnemyBullet*>(Play().enemyShots.Head());
     ASSERT_NE(bullet, nullptr);
@@ -57,7 +58,7 @@ TEST_F(SpecialKindsTest, TheShootingStarFirstLetsABulletGoInTheSameColour) {
     EXPECT_EQ(static_cast<int>(bullet->y), 41);
     EXPECT_EQ(bullet->speed, speed);
     EXPECT_FLOAT_EQ(bullet->angle, angle);
-    EXPECT_EQ(bullet->image, Play().bulletImages.Get(18 + colour));
+    EXPECT_EQ(bullet->image, Play().bulletImages->Get(18 + colour));
     EXPECT_EQ(bullet->width, 20);
     EXPECT_EQ(Play().Random(), expected.Next()) << "the star drew more than four values";
 }

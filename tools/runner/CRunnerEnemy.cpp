@@ -4,6 +4,7 @@
 
 #include "enemy/bullets/BulletLook.h"
 #include "play/CShooting.h"
+#include "services/ImageTable.h"
 
 namespace {
 constexpr int kSprite = 24;
@@ -27,7 +28,7 @@ constexpr int kDropCount = sizeof(kDrops) / sizeof(kDrops[0]);
 
 CRunnerEnemy::CRunnerEnemy(CShooting* sceneOwner, int left, int top, int hitPoints, int drop,
                            int count)
-    : CEnemy(sceneOwner, sceneOwner->images.Get(kSprite), kCell, kCell, left, top, kBody,
+    : CEnemy(sceneOwner, sceneOwner->images->Get(kSprite), kCell, kCell, left, top, kBody,
              kEnemyShotMargin, drop, sceneOwner->gameMode) {
     life = hitPoints;
     maxLife = hitPoints;
