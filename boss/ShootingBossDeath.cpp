@@ -1,6 +1,7 @@
 // The boss-destroyed sequence: two seconds of explosions round the boss, its
 // removal, and a second later the stage's clear. Its state lives here in the
 // play scene, so nothing touches the boss once it is gone.
+#include "enemy/CEnemy.h"
 #include "play/CShooting.h"
 #include "play/StageEndState.h"
 #include "services/PlayAudioFiles.h"

@@ -1,6 +1,9 @@
 // The play scene's boss slot: placing, updating, drawing and emptying it,
 // the boss's talk and the cue that starts the fight, and the field-wide
 // services bosses call.
+#include "effect/CEffect.h"
+#include "enemy/CEnemy.h"
+#include "enemy/CJikiShot.h"
 #include "play/CShooting.h"
 #include "script/CText.h"
 

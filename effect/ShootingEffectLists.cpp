@@ -1,3 +1,4 @@
+#include "effect/CEffect.h"
 #include "play/CShooting.h"
 
 namespace {

@@ -5,6 +5,11 @@
 #include "app/CDxApp.h"
 #include "app/CGame.h"
 #include "boss/spell/SpellBarState.h"
+#include "effect/CEffect.h"
+#include "effect/CItemBase.h"
+#include "enemy/CEnemy.h"
+#include "enemy/CJikiShot.h"
+#include "play/CRand.h"
 #include "play/StageEndState.h"
 #include "play/background/BackgroundState.h"
 #include "play/hud/HudState.h"
@@ -197,6 +202,14 @@ void CShooting::CreateStaffRollPlayer() {
     BuildPlayer();
     player->AddPower(CJiki::kMaxPower);
     LoadBombImages();
+}
+
+std::int32_t CShooting::Random() {
+    return patternRand->Next();
+}
+
+std::int32_t CShooting::StageRandom() {
+    return stageRand->Next();
 }
 
 void CShooting::ReseedRandom(int n) {

@@ -10,25 +10,28 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "app/CAction.h"
 #include "app/KeyConfig.h"
-#include "effect/CEffect.h"
-#include "effect/CItemBase.h"
-#include "enemy/CEnemy.h"
-#include "enemy/CJikiShot.h"
-#include "play/CRand.h"
 #include "play/ObjectList.h"
+#include "play/ObjectRef.h"
 
 class CDxApp;
+class CEffect;
+class CEnemy;
 class CGame;
-class CShotText;
+class CItemBase;
 class CJiki;
+class CJikiShot;
+class CRand;
+class CShotText;
 class CSpellData;
 class CSpreadBomb;
+class CText;
+class ImageTable;
 struct AudioState;
 struct BackgroundState;
 struct HudState;
@@ -36,8 +39,6 @@ struct PlayerState;
 struct Records;
 struct SpellBarState;
 struct StageEndState;
-class CText;
-class ImageTable;
 
 class CShooting : public CAction {
 public:
@@ -73,8 +74,8 @@ public:
     void ResetBindings();
 
     // ---- random numbers ----
-    std::int32_t Random() { return patternRand->Next(); }
-    std::int32_t StageRandom() { return stageRand->Next(); }
+    std::int32_t Random();
+    std::int32_t StageRandom();
     void ReseedRandom(int n);
 
     // ---- images (services/ShootingImages.cpp) ----
@@ -404,6 +405,7 @@ public:
     int dropCursor = 0;
 
     // ---- object lists ----
+    // Their classes are only named here: a file that walks or empties a list includes its class.
     ObjectList<CJikiShot> playerShots;
     ObjectList<CJikiShot> enemyShots;
     ObjectList<CJikiShot> signalShots;

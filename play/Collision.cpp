@@ -1,5 +1,8 @@
 // The seven collision steps, run once a frame after everything has moved,
 // in a fixed order.
+#include "effect/CItemBase.h"
+#include "enemy/CEnemy.h"
+#include "enemy/CJikiShot.h"
 #include "play/CShooting.h"
 #include "play/CollisionGeometry.h"
 #include "player/CJiki.h"

@@ -2,6 +2,7 @@
 
 #include "app/CGame.h"
 #include "app/KeyState.h"
+#include "enemy/CJikiShot.h"
 #include "play/StageEndState.h"
 #include "play/stage/CShotText.h"
 #include "script/CText.h"

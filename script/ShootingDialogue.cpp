@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/KeyState.h"
+#include "enemy/CEnemy.h"
 #include "platform/Platform.h"
 #include "play/CShooting.h"
 #include "script/CText.h"

@@ -2,6 +2,9 @@
 // everything within its radius while it runs.
 #include <cmath>
 
+#include "effect/CEffect.h"
+#include "enemy/CEnemy.h"
+#include "enemy/CJikiShot.h"
 #include "play/CShooting.h"
 
 namespace {

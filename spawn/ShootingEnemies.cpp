@@ -3,6 +3,7 @@
 // search of homing shots.
 #include <cstdint>
 
+#include "enemy/CEnemy.h"
 #include "play/CShooting.h"
 #include "services/PlayAudioFiles.h"
 

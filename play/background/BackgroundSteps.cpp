@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "enemy/CEnemy.h"
 #include "play/CShooting.h"
 #include "play/background/BackgroundKind.h"
 #include "play/background/BackgroundState.h"

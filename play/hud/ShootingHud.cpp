@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "enemy/CEnemy.h"
 #include "platform/Platform.h"
 #include "play/CShooting.h"
 #include "play/hud/HudNumber.h"

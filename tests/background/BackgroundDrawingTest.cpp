@@ -5,6 +5,7 @@
 
 #include "app/CDxApp.h"
 #include "app/CGame.h"
+#include "effect/CEffect.h"
 #include "platform/FileBuilders.h"
 #include "platform/Headless.h"
 #include "play/background/BackgroundState.h"

@@ -1,6 +1,8 @@
 // The collision steps against the real play scene: hits and grazes with the
 // whole-pixel rule, kills in the middle of the shot walk, bodies, the boss.
 #include "combat/CombatScene.h"
+#include "effect/CEffect.h"
+#include "effect/CItemBase.h"
 #include "enemy/bullets/CEnemyShot.h"
 
 namespace combattest {

@@ -1,5 +1,8 @@
 #include "combat/CombatScene.h"
 
+#include "effect/CEffect.h"
+#include "effect/CItemBase.h"
+
 namespace combattest {
 namespace {
 // Far from where the tests put their objects.

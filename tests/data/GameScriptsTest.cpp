@@ -12,6 +12,10 @@
 #include <vector>
 
 #include "app/CGame.h"
+#include "effect/CEffect.h"
+#include "effect/CItemBase.h"
+#include "enemy/CEnemy.h"
+#include "enemy/CJikiShot.h"
 #include "play/CShooting.h"
 #include "play/stage/CShotText.h"
 #include "play/stage/StageLine.h"

@@ -2,6 +2,7 @@
 // and nothing may come out of it as NaN or infinity.
 #include <cmath>
 
+#include "effect/CEffect.h"
 #include "effect/CItemBase.h"
 #include "effect/PlaySceneFixture.h"
 #include "enemy/CJikiShot.h"

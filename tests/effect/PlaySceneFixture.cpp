@@ -3,6 +3,9 @@
 #include <string>
 
 #include "app/CGame.h"
+#include "effect/CEffect.h"
+#include "effect/CItemBase.h"
+#include "enemy/CJikiShot.h"
 
 namespace {
 // Its background brings no weather of its own.

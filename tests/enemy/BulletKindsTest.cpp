@@ -13,6 +13,7 @@
 #include "enemy/bullets/CEnemyStarCurveShot.h"
 #include "enemy/bullets/CHitObject.h"
 #include "play/Angles.h"
+#include "play/CRand.h"
 
 namespace combattest {
 namespace {

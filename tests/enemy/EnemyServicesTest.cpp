@@ -5,6 +5,7 @@
 #include "combat/CombatScene.h"
 #include "effect/CItemBase.h"
 #include "enemy/bullets/CEnemyBullet.h"
+#include "play/CRand.h"
 
 namespace combattest {
 namespace {

@@ -13,6 +13,9 @@
 
 #include "app/CDxApp.h"
 #include "app/CGame.h"
+#include "effect/CEffect.h"
+#include "effect/CItemBase.h"
+#include "enemy/CEnemy.h"
 #include "play/CShooting.h"
 #include "play/StageEndState.h"
 #include "play/stage/CShotText.h"

@@ -1,4 +1,6 @@
 // The hit and its death-bomb window, frame by frame through the player step.
+#include "effect/CItemBase.h"
+#include "enemy/CJikiShot.h"
 #include "platform/KeyCodes.h"
 #include "play/StageEndState.h"
 #include "player/PlayerScene.h"

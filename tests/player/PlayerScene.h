@@ -3,6 +3,7 @@
 #pragma once
 
 #include "enemy/CEnemy.h"
+#include "enemy/CJikiShot.h"
 #include "play/CShooting.h"
 #include "player/CJiki.h"
 #include "support/PlaySceneTest.h"

@@ -4,6 +4,7 @@
 #include <climits>
 #include <typeinfo>
 
+#include "effect/CItemBase.h"
 #include "effect/emitters/CCrossPuchiShotEffect.h"
 #include "effect/emitters/CPuchiShotEffect.h"
 #include "effect/emitters/CSerialPuchiShotEffect.h"

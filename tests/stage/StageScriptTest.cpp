@@ -8,6 +8,7 @@
 #include "effect/CItemBase.h"
 #include "enemy/CEnemy.h"
 #include "enemy/CJikiShot.h"
+#include "play/CRand.h"
 #include "play/StageEndState.h"
 #include "play/background/BackgroundState.h"
 #include "script/CText.h"

@@ -1,5 +1,9 @@
 #include "support/PlaySceneTest.h"
 
+#include "effect/CEffect.h"
+#include "effect/CItemBase.h"
+#include "enemy/CEnemy.h"
+#include "enemy/CJikiShot.h"
 #include "platform/KeyCodes.h"
 #include "player/CJiki.h"
 
