@@ -1,6 +1,7 @@
 // The boss-destroyed sequence: two seconds of explosions round the boss, its
-// removal, and a second later the stage's clear. Its state lives here in the
-// play scene, so nothing touches the boss once it is gone.
+// removal, and a second later the stage's clear. The play scene keeps its
+// state (BossDeathState), so nothing touches the boss once it is gone.
+#include "boss/BossDeathState.h"
 #include "enemy/CEnemy.h"
 #include "play/CShooting.h"
 #include "play/StageEndState.h"
@@ -18,9 +19,9 @@ constexpr int kLargeRingAlpha = 250;
 
 // An explosion somewhere round the boss centre, with a small ring when `ringed`.
 void SpawnBlast(CShooting& play, bool ringed) {
-    const int x = play.bossDeath.x + play.StageRandom() % kBlastSpread;
-    const int y = play.bossDeath.y + play.StageRandom() % kBlastSpread;
-    play.SpawnExplosion(x, y, play.bossDeath.style);
+    const int x = play.bossDeath->x + play.StageRandom() % kBlastSpread;
+    const int y = play.bossDeath->y + play.StageRandom() % kBlastSpread;
+    play.SpawnExplosion(x, y, play.bossDeath->style);
     if (ringed) {
         play.SpawnRing(x, y);
     }
@@ -54,30 +55,30 @@ void CShooting::StartBossDeath() {
     // Ends the card a second time when a kill already ended it: that awards nothing.
     EndSpellCard(0);
     bossExploding = true;
-    bossDeath = {0, 0.0f, boss->CentreX(), boss->CentreY(), boss->explosionKind};
+    *bossDeath = {0, 0.0f, boss->CentreX(), boss->CentreY(), boss->explosionKind};
 }
 
 void CShooting::StepBossDeath() {
-    bossDeath.timer += FrameDelta();
-    if (bossDeath.timer < kTickSeconds) {
+    bossDeath->timer += FrameDelta();
+    if (bossDeath->timer < kTickSeconds) {
         return;
     }
-    bossDeath.timer = 0.0f;
-    ++bossDeath.ticks;
-    if (bossDeath.ticks < kBossGoneTick && bossDeath.ticks % 2 == 1) {
+    bossDeath->timer = 0.0f;
+    ++bossDeath->ticks;
+    if (bossDeath->ticks < kBossGoneTick && bossDeath->ticks % 2 == 1) {
         SpawnBlast(*this, true);
         PlaySe(se::Destroyed);
-    } else if (bossDeath.ticks == kBossGoneTick) {
+    } else if (bossDeath->ticks == kBossGoneTick) {
         for (int i = 0; i < kFinalBlasts; ++i) {
             SpawnBlast(*this, false);
         }
-        SpawnRingScaled(bossDeath.x, bossDeath.y, kLargeRingScale, kLargeRingAlpha);
+        SpawnRingScaled(bossDeath->x, bossDeath->y, kLargeRingScale, kLargeRingAlpha);
         ClearEnemyShots();
         delete boss;
         boss = nullptr;
         EndSpellBackground(0);
         PlaySe(se::BossDown);
-    } else if (bossDeath.ticks == kStageClearTick) {
+    } else if (bossDeath->ticks == kStageClearTick) {
         bossExploding = false;
         if (stageEnd->state != StageEndState::GameOver) {
             stageEnd->state = StageEndState::StageCleared;

@@ -4,6 +4,7 @@
 
 #include "app/CDxApp.h"
 #include "app/CGame.h"
+#include "boss/BossDeathState.h"
 #include "boss/spell/SpellBarState.h"
 #include "effect/CEffect.h"
 #include "effect/CItemBase.h"
@@ -35,6 +36,7 @@ constexpr int kExtraModePower = 32;
 
 CShooting::CShooting()
     : stageScript(std::make_unique<CShotText>()),
+      bossDeath(std::make_unique<BossDeathState>()),
       spellBar(std::make_unique<SpellBarState>()),
       records(std::make_unique<Records>()),
       hud(std::make_unique<HudState>()),

@@ -34,6 +34,7 @@ class CText;
 class ImageTable;
 struct AudioState;
 struct BackgroundState;
+struct BossDeathState;
 struct HudState;
 struct PlayerState;
 struct Records;
@@ -150,15 +151,7 @@ public:
     void StartBossDeath();
     // The final boss's last card revived the player: the boss falls, with no kill score.
     void DefeatBossByRevival();
-    // The destroyed sequence's own state, so that it never needs the boss once it is gone.
-    struct BossDeath {
-        int ticks = 0;
-        float timer = 0.0f;
-        int x = 0;
-        int y = 0;
-        int style = 0;
-    };
-    BossDeath bossDeath;
+    std::unique_ptr<BossDeathState> bossDeath;
 
     // ---- spell cards (boss/spell/) ----
     // Card n worth `bonus`: capturable, the spell background, its record counted, the bar.

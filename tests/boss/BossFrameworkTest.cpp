@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "boss/BossDeathState.h"
 #include "boss/BossScene.h"
 #include "boss/stage1/CBoss1.h"
 #include "play/StageEndState.h"
@@ -161,9 +162,9 @@ TEST_F(BossFramework, TheFinalBossRevivalFellsOnlyABossStillStanding) {
     EXPECT_EQ(Play().stageKills, killsBefore);
     EXPECT_EQ(Play().enemies.Count(), 1) << "the other enemies stay";
     Frames(5 * kFramesPerTick);
-    const int ticks = Play().bossDeath.ticks;
+    const int ticks = Play().bossDeath->ticks;
     Play().DefeatBossByRevival();
-    EXPECT_EQ(Play().bossDeath.ticks, ticks) << "a falling boss is not felled again";
+    EXPECT_EQ(Play().bossDeath->ticks, ticks) << "a falling boss is not felled again";
     Frames(kBossGoneFrames);
     EXPECT_EQ(Play().boss, nullptr);
     Play().DefeatBossByRevival();
