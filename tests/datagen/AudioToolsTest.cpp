@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "tools/datagen/audio/FluidRenderer.h"
 #include "tools/datagen/audio/Loudness.h"
 #include "tools/datagen/audio/MmlParser.h"
@@ -36,7 +38,9 @@ std::vector<float> Sine(double hz, double amplitude, double seconds, int channel
 }
 
 std::string TempPath(const std::string& name) {
-    return (std::filesystem::temp_directory_path() / ("zentari_audio_" + name)).string();
+    // Per process, so that suites run side by side on one machine do not share the files.
+    const std::string prefix = "zentari_audio_" + std::to_string(::getpid()) + "_";
+    return (std::filesystem::temp_directory_path() / (prefix + name)).string();
 }
 
 // A 997 Hz tone on one channel reads 3.01 dB below its peak level: the meters' calibration.

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/BmpReader.h"
 #include "platform/DdsReader.h"
 #include "platform/Headless.h"
@@ -290,7 +292,9 @@ TEST(GeneratedImages, FloorTilesOfAStageJoinWhenScrolledOrFlipped) {
 class GeneratorRun : public ::testing::Test {
   protected:
     static std::map<std::string, std::string> Run(std::uint32_t seed, const std::string& name) {
-        const fs::path folder = fs::temp_directory_path() / ("zentari-images-" + name);
+        // Per process, so that suites run side by side on one machine do not share it.
+        const fs::path folder = fs::temp_directory_path() /
+                                ("zentari-images-" + name + "-" + std::to_string(::getpid()));
         fs::remove_all(folder);
         std::string error;
         EXPECT_TRUE(imagegen::GenerateImages(folder.string(), seed, kSample, &error)) << error;
