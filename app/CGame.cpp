@@ -147,7 +147,7 @@ void CGame::SwitchAtBlack() {
         playScene->ReleasePlayImages();
         currentSceneId = SceneEvent;
         currentScene = eventScene.get();
-        if (!eventScene->StartEnding(playScene->shipType)) {
+        if (!eventScene->StartEnding(playScene->shipType, playScene->continues)) {
             EnterTitleFromPlay();
         }
     } else if (fromScene == SceneEvent && toScene == SceneTitle) {
@@ -169,7 +169,7 @@ void CGame::FinishTransition() {
             playScene->StartTitleLogo();
         }
     } else if (toScene == SceneEvent && currentSceneId == SceneEvent) {
-        eventScene->BeginShowing(playScene->keyConfig);
+        eventScene->Activate(playScene->keyConfig);
     } else if (fromScene == SceneStartUp) {
         currentSceneId = SceneTitle;
         titleScene->active = true;

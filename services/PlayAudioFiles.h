@@ -46,8 +46,12 @@ constexpr int kMusicRowCount = 7;
 extern const char* const kStageTracks[kMusicRowCount];
 extern const char* const kBossTracks[kMusicRowCount];
 
-// The staff-roll stage plays an ending track, then the score-screen track.
-constexpr const char* kStaffRollStageTrack = "ending1.ogg";
+// The two ending tracks: after a game cleared without a continue, and after one with.
+constexpr const char* kEndingTrack = "ending1.ogg";
+constexpr const char* kEndingContinuedTrack = "ending2.ogg";
+
+// The staff-roll stage plays the first ending's track, then the score-screen track.
+constexpr const char* kStaffRollStageTrack = kEndingTrack;
 constexpr const char* kStaffRollBossTrack = "score.ogg";
 
 }  // namespace playfiles
