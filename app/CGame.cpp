@@ -110,6 +110,11 @@ void CGame::EnterTitleFromPlay() {
 }
 
 void CGame::EnterPlay() {
+    // Only the developer tools start a game in the staff-roll mode; it is the staff roll.
+    if (playScene->gameMode == CShooting::ModeStaffRoll) {
+        EnterStaffRoll();
+        return;
+    }
     currentSceneId = ScenePlay;
     currentScene = playScene.get();
     playScene->StartGame();

@@ -235,3 +235,15 @@ TEST_F(EndingScene, TheStaffRollIsStageOneOfTheGameJustPlayedWithFullPower) {
     EXPECT_EQ(Game().currentSceneId, CGame::SceneTitle);
     EXPECT_TRUE(Game().titleScene->active);
 }
+
+TEST_F(EndingScene, AGameStartedInTheStaffRollModeIsTheStaffRoll) {
+    ASSERT_TRUE(session.Boot());
+    headless::SetCallLogEnabled(true);
+    ASSERT_TRUE(session.EnterPlay({.mode = CShooting::ModeStaffRoll, .ship = 1}));
+    const std::vector<std::string> calls = headless::TakeCallLog();
+    headless::SetCallLogEnabled(false);
+    EXPECT_EQ(Play().gameMode, CShooting::ModeStaffRoll);
+    EXPECT_EQ(Play().player->power, CJiki::kMaxPower);
+    EXPECT_EQ(Text().fileName, "event6.dat");
+    EXPECT_TRUE(Contains(calls, "LoadImage BITMAP/system/staffRollStr.dds "));
+}
