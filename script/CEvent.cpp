@@ -43,11 +43,15 @@ bool CEvent::StartEnding(int character, int continuesLeft) {
     if (!text->Load(name)) {
         return false;
     }
+    // A script without a line could never end, and the player would be left in it.
+    if (!text->Begin()) {
+        text->FreeScript();
+        return false;
+    }
     char picture[32];
     std::snprintf(picture, sizeof picture, kPictureFile, number);
     text->SetBackground(picture);
     StartMusic();
-    text->Begin();
     return true;
 }
 

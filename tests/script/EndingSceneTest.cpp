@@ -181,11 +181,27 @@ TEST_F(EndingScene, AnEndingThatEndsDuringTheFadeInStillLeadsOn) {
     EXPECT_EQ(Play().gameMode, CShooting::ModeStaffRoll);
 }
 
-TEST_F(EndingScene, ABossCueInAnEndingDoesNotStopIt) {
-    WriteEnding(8, "StopTime 0.1\nReadDiscon\nStopTime 0.1\nEnd\n");
+TEST_F(EndingScene, AnEndingScriptWithoutLinesGoesToTheTitle) {
+    WriteEnding(8, "\n\n");
     ClearTheLastStage(CShooting::ModeFirst, 0, 0);
-    LeaveTheEnding({});
     EXPECT_EQ(Game().currentSceneId, CGame::SceneTitle);
+    EXPECT_TRUE(Game().titleScene->active);
+    EXPECT_FALSE(Contains(log, "LoadSound MSCDATA/ending"));
+}
+
+TEST_F(EndingScene, ABossCueOrAMissingEndDoesNotStopAnEnding) {
+    const char* const scripts[] = {
+        "StopTime 1\nReadDiscon\nStopTime 0.1\nEnd\n",
+        "StopTime 1\nTextDisp\nThe last line, and no end.\n",
+    };
+    for (const char* script : scripts) {
+        SCOPED_TRACE(script);
+        WriteEnding(8, script);
+        ClearTheLastStage(CShooting::ModeFirst, 0, 0);
+        ASSERT_EQ(Game().currentSceneId, CGame::SceneEvent);
+        LeaveTheEnding({key::S}, 200);
+        EXPECT_EQ(Game().currentSceneId, CGame::SceneTitle);
+    }
 }
 
 TEST_F(EndingScene, WithTheMusicOffNoEndingMusicIsLoadedOrFreed) {
