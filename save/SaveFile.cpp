@@ -1,14 +1,16 @@
 #include "save/SaveFile.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 
 namespace savefile {
 
-bool Read(const std::string& path, std::string& contents) {
+ReadResult Read(const std::string& path, std::string& contents) {
+    errno = 0;
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) {
-        return false;
+        return errno == ENOENT ? ReadResult::Missing : ReadResult::Unreadable;
     }
     contents.clear();
     std::array<char, 4096> chunk{};
@@ -18,7 +20,7 @@ bool Read(const std::string& path, std::string& contents) {
     }
     const bool failed = std::ferror(file) != 0;
     std::fclose(file);
-    return !failed;
+    return failed ? ReadResult::Unreadable : ReadResult::Read;
 }
 
 bool Replace(const std::string& path, const std::string& contents) {

@@ -8,8 +8,14 @@
 
 namespace savefile {
 
-// The whole of `path` as raw bytes; false when it cannot be opened or read.
-bool Read(const std::string& path, std::string& contents);
+// The folder of the saved records, relative to the game folder.
+constexpr const char* kFolder = "TEXTDATA/";
+
+enum class ReadResult { Read, Missing, Unreadable };
+// The whole of `path` as raw bytes. Missing only when nothing is there: a file
+// that is there but cannot be read (permissions, a folder in its place) is
+// Unreadable, and must not be replaced by defaults.
+ReadResult Read(const std::string& path, std::string& contents);
 // True once `contents` is the whole of `path`; on false `path` is unchanged.
 bool Replace(const std::string& path, const std::string& contents);
 

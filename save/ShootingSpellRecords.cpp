@@ -15,7 +15,7 @@ constexpr const char* kDataUnwritable = "スペルデータの書き込み失敗
 constexpr const char* kErrorCaption = "エラー";
 
 std::string InFolder(const char* name) {
-    return std::string(spellfiles::kFolder) + name;
+    return std::string(savefile::kFolder) + name;
 }
 }  // namespace
 
@@ -32,7 +32,7 @@ void CShooting::LoadSpellNames() {
 void CShooting::LoadSpellRecords() {
     records->spellLinesWithoutCard.clear();
     std::string raw;
-    if (!savefile::Read(InFolder(spellfiles::kDataFile), raw)) {
+    if (savefile::Read(InFolder(spellfiles::kDataFile), raw) != savefile::ReadResult::Read) {
         return;
     }
     CSpellData* record = records->spellData.Head();

@@ -12,7 +12,6 @@
 
 namespace spellfiles {
 
-constexpr const char* kFolder = "TEXTDATA/";
 constexpr const char* kNameFile = "SpellName.dat";
 constexpr const char* kDataFile = "SpellData.dat";
 constexpr int kMaxRecords = 20;
