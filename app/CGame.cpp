@@ -72,6 +72,7 @@ void CGame::Request(int from, int to, CAction* leaving) {
 void CGame::RequestStartGame(int mode, int character) {
     playScene->SetMode(mode);
     playScene->shipType = character;
+    playScene->shipTypeCopy = character;
     Request(SceneTitle, ScenePlay, titleScene.get());
 }
 

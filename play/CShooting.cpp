@@ -63,6 +63,8 @@ void CShooting::Init(CGame* owner) {
     text->Init(app);
     stageScript->Attach(owner);
     stage = 1;
+    LoadScores();
+    LoadStageProgress();
     LoadSpellNames();
     LoadSpellRecords();
     stageRand = std::make_unique<CRand>(static_cast<std::uint32_t>(std::rand()));
@@ -172,6 +174,8 @@ void CShooting::EndPlay() {
     player.reset();
     AbandonSpellCard();
     if (!hud->quitFromPause && gameMode != ModeStaffRoll) {
+        SaveScore();
+        SaveStageProgress();
         SaveSpellRecords();
     }
     hud->quitFromPause = false;

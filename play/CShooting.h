@@ -170,7 +170,19 @@ public:
     void DrawSpellBar();
     std::unique_ptr<SpellBarState> spellBar;
 
-    // ---- records: spell-card files, best scores, stage progress (save/) ----
+    // ---- records: spell-card files, score records, stage progress (save/) ----
+    // At creation. A missing file is written with the defaults; one that is there but
+    // cannot be read leaves the defaults in play and is never written in this run.
+    // Both clear the running score.
+    void LoadScores();
+    void LoadStageProgress();
+    // At a game's end (stage 1-5): the final score into its mode's places and file,
+    // then the stage reached into the stage table and its file.
+    void SaveScore();
+    void SaveStageProgress();
+    // Every mode's places back to the defaults, and their files written (but not those left
+    // alone at creation).
+    void ResetScores();
     // The card texts; without the file a box says so and no card has a record.
     void LoadSpellNames();
     // The counts; a missing file leaves them 0.
@@ -422,6 +434,8 @@ public:
     int gameMode = ModeFirst;
     int stage = 1;
     int shipType = 0;
+    // Set with `shipType`; stored in the score records beside it.
+    int shipTypeCopy = 0;
     int continues = kFullContinues;
     float scoreRate = 1.0f;
     int score = 0;

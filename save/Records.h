@@ -1,5 +1,5 @@
 // The records the play scene keeps from game to game: the spell cards'
-// counts, the best score of each mode and the stage each ship reached.
+// counts, the score records of each mode and the stage each ship reached.
 #pragma once
 
 #include <array>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "play/ObjectList.h"
+#include "save/ScoreFiles.h"
 
 class CSpellData;
 
@@ -21,12 +22,11 @@ struct Records {
     ObjectList<CSpellData> spellData;
     // Data-file lines past the cards the name file gives, written back as they were read.
     std::vector<std::string> spellLinesWithoutCard;
-    // The best score of each mode until the score files are read into full records.
-    std::array<int, 5> bestScores{};
+    // Six score records per mode, place 0 best.
+    std::array<scorefiles::Places, scorefiles::kModes> scoreTable;
     // Highest stage reached per mode (rows) and ship (columns).
-    std::array<std::array<int, 6>, 5> stageTable = {{{1, 1, 1, 1, 1, 1},
-                                                     {1, 1, 1, 1, 1, 1},
-                                                     {1, 1, 1, 1, 1, 1},
-                                                     {1, 1, 1, 1, 1, 1},
-                                                     {1, 1, 1, 1, 1, 1}}};
+    scorefiles::StageTable stageTable = scorefiles::DefaultStageTable();
+    // A file that is there but could not be read is left alone for the rest of the run.
+    std::array<bool, scorefiles::kModes> scoreFileKept{};
+    bool stageFileKept = false;
 };

@@ -70,9 +70,9 @@ void CShooting::StartTitleLogo() {
 }
 
 int CShooting::HiScore() const {
-    const auto& bestScores = records->bestScores;
-    const bool known = gameMode >= 0 && gameMode < static_cast<int>(bestScores.size());
-    return known ? bestScores[static_cast<std::size_t>(gameMode)] : 0;
+    const auto& table = records->scoreTable;
+    const bool known = gameMode >= 0 && gameMode < static_cast<int>(table.size());
+    return known ? table[static_cast<std::size_t>(gameMode)].front().score : 0;
 }
 
 void CShooting::DrawHud() {

@@ -131,6 +131,35 @@ TEST_F(TitleFlow, ALockedModeIsRefusedAndAClearedCharacterStartsIt) {
     EXPECT_EQ(Play().shipType, 3);
 }
 
+// Ship 1 has cleared the second mode in the stage file the game starts with.
+class TitleFlowWithProgress : public TitleFlow {
+  protected:
+    void SetUp() override {
+        folder.Write("TEXTDATA/mstage.dat", "1 1 1 1\r\n1 6 1 1\r\n1 1 1 1\r\n");
+        TitleFlow::SetUp();
+    }
+};
+
+TEST_F(TitleFlowWithProgress, TheExtraModesOpenToTheShipsTheStageFileSaysHaveCleared) {
+    Play().unlocked = 1;
+    ReachMainMenu();
+    Tap(key::Z);
+    ASSERT_EQ(Title().menuState, CStart::Select);
+    Tap(key::Up);
+    ASSERT_EQ(Title().modeCursor, CShooting::ModeExtra2);
+    Tap(key::Left);
+    ASSERT_EQ(Title().charCursor, 3);
+    Tap(key::Z);
+    EXPECT_FALSE(session.Game().switching);
+    Tap(key::Right);
+    Tap(key::Right);
+    ASSERT_EQ(Title().charCursor, 1);
+    Tap(key::Z);
+    EXPECT_TRUE(session.Game().switching);
+    EXPECT_EQ(Play().gameMode, CShooting::ModeExtra2);
+    EXPECT_EQ(Play().shipType, 1);
+}
+
 TEST_F(TitleFlow, TheBackKeyLeavesTheSelectionForTheMainMenu) {
     ReachMainMenu();
     Tap(key::Z);

@@ -103,7 +103,7 @@ TEST(HudNumber, ScoresHaveTenDigitsAndEverythingElseNone) {
 TEST_F(Hud, ThePanelRowsShowTheirNumbersInTheirFormats) {
     Play().score = 1234;
     Play().stage = 3;
-    Play().records->bestScores[CShooting::ModeFirst] = 98765;
+    Play().records->scoreTable[CShooting::ModeFirst][0].score = 98765;
     Play().pointItems = 40;
     Play().graze = 507;
     Play().player->power = 127;
