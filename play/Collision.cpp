@@ -41,8 +41,11 @@ Box PlayerBox(const CJiki& player) {
 void CShooting::RunCollisions() {
     CollidePlayerShotsWithEnemies();
     CollidePlayerShotsWithBoss();
-    CollideBulletsWithPlayer(enemyShots);
-    CollideBulletsWithPlayer(signalShots);
+    // A hit among the first list ends only that list's walk: the second is still tested.
+    if (PlayerCanBeHit()) {
+        CollideBulletsWithPlayer(enemyShots);
+        CollideBulletsWithPlayer(signalShots);
+    }
     CollideItemsWithPlayer();
     CollideEnemyBodiesWithPlayer();
     CollideBossBodyWithPlayer();
@@ -130,9 +133,6 @@ void CShooting::CollidePlayerShotsWithBoss() {
 }
 
 void CShooting::CollideBulletsWithPlayer(ObjectList<CJikiShot>& bullets) {
-    if (!PlayerCanBeHit()) {
-        return;
-    }
     const Box playerBox = collision::Truncated(PlayerBox(*player));
     const Box grazeBox = collision::Grown(playerBox, kGrazeMargin);
     // Cutting edges to whole pixels moves them by less than one, so this box holds every candidate.

@@ -74,6 +74,19 @@ TEST_F(CollisionTest, APersistentBulletStaysAfterItHitsAndAHitEndsTheWalk) {
     EXPECT_EQ(behind->grazed, 0) << "the walk stops at the hit";
 }
 
+TEST_F(CollisionTest, AHitFromTheFirstBulletListStillLetsTheSecondListGraze) {
+    Enter();
+    PlacePlayer(kShipX, kShipY);
+    AddBullet(132.0f, 132.0f);
+    // Near enough to graze, too far to hit.
+    auto* signalled = new StillShot(&Play(), 120, 132, 0);
+    Play().signalShots.Append(signalled);
+    Frames(1);
+    EXPECT_EQ(Ship().deathState, CJiki::HitPending);
+    EXPECT_EQ(signalled->grazed, 1);
+    EXPECT_EQ(Play().graze, 1);
+}
+
 TEST_F(CollisionTest, ABlinkingOrBombingShipIsNeitherHitNorGrazed) {
     Enter();
     for (const bool bombing : {false, true}) {
