@@ -9,8 +9,13 @@
 #include "play/CShooting.h"
 #include "player/PlayerState.h"
 #include "player/options/CShotServant.h"
+#include "script/CText.h"
 
 namespace {
+constexpr const char* kLifeNotice = "Life Extended";
+// The notice line places itself across the field; only its height is ours.
+constexpr int kLifeNoticeX = 200;
+constexpr int kLifeNoticeY = 10;
 constexpr float kDiagonalAngle = 0.785f;
 // Where the ship's cell may go.
 constexpr float kShipAreaLeft = 45.0f;
@@ -309,4 +314,5 @@ int CJiki::TakeItem(int kind) {
 void CJiki::AddLife() {
     const int cap = owner->gameMode == CShooting::ModeExtra1 ? kLifeCapExtra1 : kLifeCap;
     lives = std::min(lives + 1, cap);
+    owner->text->ShowNotice(kLifeNotice, kLifeNoticeX, kLifeNoticeY);
 }

@@ -5,6 +5,7 @@
 
 #include "combat/CombatScene.h"
 #include "effect/CItemBase.h"
+#include "script/CText.h"
 
 namespace combattest {
 namespace {
@@ -54,6 +55,15 @@ TEST_F(ScoringTest, OneLargeAwardPassesOnlyOneExtendMarkAndTheNextAwardGivesTheS
     EXPECT_EQ(Ship().lives, lives + 2);
     Play().AddScoreRaw(10);
     EXPECT_EQ(Play().extendIndex, 2) << "30,000,000 is not reached yet";
+}
+
+TEST_F(ScoringTest, AnExtraLifeShowsItsNotice) {
+    Enter();
+    ASSERT_EQ(Play().text->notice.state, CNoticeLine::Hidden);
+    Play().AddScoreRaw(10000000);
+    ASSERT_EQ(Play().extendIndex, 1);
+    EXPECT_EQ(Play().text->notice.state, CNoticeLine::DroppingIn);
+    EXPECT_EQ(Play().text->notice.text, "Life Extended");
 }
 
 TEST_F(ScoringTest, ExtendsStopAfterTheFifthMark) {
