@@ -1,11 +1,10 @@
 // Score rules of the play scene: the mode multiplier, rounding to tens,
 // extra lives at fixed marks, the graze bonus and the point-item value.
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "boss/spell/SpellBarState.h"
 #include "play/CShooting.h"
+#include "play/SaturatedInt.h"
 #include "player/CJiki.h"
 #include "services/PlayAudioFiles.h"
 
@@ -26,11 +25,8 @@ constexpr int kDefaultItemLine = 160;
 constexpr int kFullStockScore = 100000;
 constexpr int kDefaultBombStock = 5;
 
-// A very long game must not wrap the score round to negative numbers.
 int SaturatingAdd(int base, std::int64_t n) {
-    const std::int64_t sum = static_cast<std::int64_t>(base) + n;
-    return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
+    return SaturatedInt(static_cast<std::int64_t>(base) + n);
 }
 }  // namespace
 
@@ -40,8 +36,7 @@ int CShooting::AddScore(int n) {
     score = SaturatingAdd(score, points);
     stageScore = SaturatingAdd(stageScore, points);
     CheckExtend();
-    return static_cast<int>(std::clamp<std::int64_t>(points, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
+    return SaturatedInt(points);
 }
 
 int CShooting::AddScoreRaw(int n) {
