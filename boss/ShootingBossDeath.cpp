@@ -4,7 +4,6 @@
 #include "boss/BossDeathState.h"
 #include "enemy/CEnemy.h"
 #include "play/CShooting.h"
-#include "play/StageEndState.h"
 #include "services/PlayAudioFiles.h"
 
 namespace {
@@ -80,8 +79,6 @@ void CShooting::StepBossDeath() {
         PlaySe(se::BossDown);
     } else if (bossDeath->ticks == kStageClearTick) {
         bossExploding = false;
-        if (stageEnd->state != StageEndState::GameOver) {
-            stageEnd->state = StageEndState::StageCleared;
-        }
+        StageCleared();
     }
 }

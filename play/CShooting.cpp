@@ -39,10 +39,10 @@ CShooting::CShooting()
       bossDeath(std::make_unique<BossDeathState>()),
       spellBar(std::make_unique<SpellBarState>()),
       records(std::make_unique<Records>()),
+      stageEnd(std::make_unique<StageEndState>()),
       hud(std::make_unique<HudState>()),
       background(std::make_unique<BackgroundState>()),
       playerState(std::make_unique<PlayerState>()),
-      stageEnd(std::make_unique<StageEndState>()),
       images(std::make_unique<ImageTable>()),
       bulletImages(std::make_unique<ImageTable>()),
       audio(std::make_unique<AudioState>()) {}
@@ -94,6 +94,7 @@ void CShooting::StartGame() {
     stageScore = 0;
     pointItems = 0;
     extendIndex = 0;
+    graze = 0;
     totalKills = 0;
     playerState->misses = 0;
     playerState->bombsUsed = 0;
@@ -121,7 +122,10 @@ void CShooting::ResetForStage() {
     AbandonSpellCard();
     ResetPlayerForStage();
     stageKills = 0;
-    stageEnd->state = StageEndState::Playing;
+    // The last bonus stays for anyone who looks back at it; the screens start afresh.
+    const StageEndState::Bonus lastBonus = stageEnd->bonus;
+    *stageEnd = StageEndState{};
+    stageEnd->bonus = lastBonus;
     paused = false;
     hud->pauseState = HudState::PauseClosed;
     hud->pauseAlpha = 0;
@@ -145,6 +149,10 @@ void CShooting::StartStage() {
 void CShooting::StartNextStage() {
     stage = stage >= kLastStage ? 1 : stage + 1;
     StartStage();
+    // The stage start has ended any bomb and cleared the ship's bombing pose and slowdown.
+    if (player) {
+        player->SetPosition(CJiki::kNextStageX, CJiki::kNextStageY);
+    }
 }
 
 void CShooting::StartStaffRollStage() {
@@ -183,6 +191,7 @@ void CShooting::EndPlay() {
     spellBar->cardsCaptured = 0;
     playerState->misses = 0;
     playerState->bombsUsed = 0;
+    totalKills = 0;
     stage = 1;
     bombs = 0;
     score = 0;

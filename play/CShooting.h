@@ -193,6 +193,20 @@ public:
     void ResetSpellRecords();
     std::unique_ptr<Records> records;
 
+    // ---- stage end, results, continue and game over (services/) ----
+    // The stage is over: play freezes, the rest of the stage dialogue runs, the bonus is paid.
+    void StageCleared();
+    // The last life is gone: the continue offer, or game over.
+    void OutOfLives();
+    // From the HUD while no dialogue runs: the results timeline and panel, or the continue screen.
+    void UpdateStageEnd();
+    // The bonus of a stage before the last, or of a whole game; kept for the results table.
+    void StageBonus();
+    void FinalBonus();
+    // The continue screen's keys, once a frame while it is offered.
+    void StepContinue();
+    std::unique_ptr<StageEndState> stageEnd;
+
     // ---- HUD and pause (play/hud/) ----
     void LoadHudImages();
     void FreeHudImages();
@@ -308,8 +322,6 @@ public:
     void UpdateBomb();
     void DrawBomb();
     void DrawPlayer();
-    // The last life is gone: the continue offer, or game over.
-    void OutOfLives();
     // The main-shot volley of `ship` at power `level`, on its own timer.
     void FireVolley(int ship, int level, float frameDelta);
     void CreateMissileShot(int x, int y, int speed, float angle, int accel, int maxSpeed);
@@ -345,6 +357,8 @@ public:
     void DropItems(int px, int py, int dropKind, int n);
     void DropPhaseItems(int px, int py);
     void DropOnMiss(int px, int py);
+    // Five full-power items scattered above a player who has just continued.
+    void DropOnContinue(int px, int py);
     // Bomb and spell effects; both do nothing unless a bomb runs.
     void AreaDamage(int cx, int cy, float radiusFactor, int damage);
     void AreaCancel(int cx, int cy, float radiusFactor);
@@ -447,7 +461,6 @@ public:
     int bombs = 0;
     int playing = 0;
     bool paused = false;
-    std::unique_ptr<StageEndState> stageEnd;
     bool frozen = false;
 
     // ---- images ----
@@ -497,7 +510,13 @@ private:
     void EmptyObjectLists();
     void ResetForStage();
     void LeaveClearedStage();
+    // Back to the title after the game-over results; the settings are stored unless told not to.
+    void LeaveGameOver(bool storeSettings);
+    // Where the settings file is written at the end of a game; it has no writer yet.
+    void StoreSettings();
     void StepStageEndKeys();
+    void DrawResults();
+    void DrawContinue();
     void MoveShotList(ObjectList<CJikiShot>& list);
     void LoadStageMusicPair(const char* stageTrack, const char* bossTrack);
     void FreeStageImages();

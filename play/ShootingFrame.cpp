@@ -40,6 +40,9 @@ void CShooting::Frame() {
             StepStageDialogue();
         }
     }
+    if (stageEnd->state == StageEndState::ContinueOffer) {
+        StepContinue();
+    }
     Draw();
     StepPause();
     StepStageEndKeys();
@@ -72,33 +75,5 @@ void CShooting::Draw() {
     }
     if (paused) {
         DrawPauseMenu();
-    }
-}
-
-void CShooting::StepStageEndKeys() {
-    const bool shotPressed = IsAction(keyConfig, Action::Shot, keystate::Pressed);
-    if (stageEnd->prompt == StageEndState::ClearedPrompt &&
-        (shotPressed || IsAction(keyConfig, Action::Skip, keystate::Pressed))) {
-        LeaveClearedStage();
-        stageEnd->prompt = StageEndState::NoPrompt;
-    } else if (stageEnd->prompt == StageEndState::GameOverPrompt && shotPressed) {
-        game->RequestReturnToTitle();
-        stageEnd->prompt = StageEndState::NoPrompt;
-    }
-}
-
-void CShooting::LeaveClearedStage() {
-    if (gameMode == ModeStaffRoll) {
-        game->RequestReturnToTitle();
-    } else if (gameMode == ModeExtra1 || gameMode == ModeExtra2) {
-        game->RequestReturnToTitle();
-        unlocked = 1;
-    } else if (stage < kLastStage) {
-        game->RequestNextStage();
-    } else {
-        game->RequestEnding();
-        if (continues == kFullContinues) {
-            unlocked = 1;
-        }
     }
 }

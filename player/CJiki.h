@@ -25,6 +25,9 @@ class CJiki {
     static constexpr int kPowerLostPerLife = 16;
     static constexpr int kStartX = 190;
     static constexpr int kStartY = 340;
+    // Where the ship waits when the next stage begins.
+    static constexpr int kNextStageX = 200;
+    static constexpr int kNextStageY = 340;
 
     // Builds a ship of `shipType`; the option units come from the ship class.
     CJiki(CShooting* owner, int shipType);

@@ -154,10 +154,6 @@ void CShooting::DrawPlayer() {
     }
 }
 
-void CShooting::OutOfLives() {
-    stageEnd->state = continues > 0 ? StageEndState::ContinueOffer : StageEndState::GameOver;
-}
-
 float CShooting::AngleToPlayer(float fromX, float fromY) const {
     const int dx = static_cast<int>(player->x + static_cast<float>(player->centreOffsetX) - fromX);
     const int dy = static_cast<int>(player->y + static_cast<float>(player->centreOffsetY) - fromY);

@@ -85,7 +85,7 @@ void CShooting::SaveScore() {
     if (stage > kLastStage || !KnownMode(gameMode)) {
         return;
     }
-    const bool cleared = stageEnd->state == StageEndState::StageCleared;
+    const bool cleared = stageEnd->state == StageEndState::Cleared;
     const bool extraMode = gameMode == ModeExtra1 || gameMode == ModeExtra2;
     const bool clearedWhole = cleared && (extraMode || continues >= kFullContinues);
     scorefiles::Places& places = records->scoreTable[static_cast<std::size_t>(gameMode)];
@@ -105,7 +105,7 @@ void CShooting::SaveStageProgress() {
     if (stage > kLastStage) {
         return;
     }
-    const bool cleared = stageEnd->state == StageEndState::StageCleared;
+    const bool cleared = stageEnd->state == StageEndState::Cleared;
     if (KnownMode(gameMode) && shipType >= 0 && shipType < scorefiles::kShipColumns) {
         int& reached = records->stageTable[static_cast<std::size_t>(gameMode)]
                                           [static_cast<std::size_t>(shipType)];

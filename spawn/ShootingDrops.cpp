@@ -24,6 +24,8 @@ struct Scatter {
 };
 constexpr Scatter kPowerScatter = {&CShooting::CreatePowUp, 80, 40, -40};
 constexpr Scatter kPointScatter = {&CShooting::CreateScoreUp, 40, 20, 0};
+constexpr Scatter kFullPowerScatter = {&CShooting::CreateFullPow, 80, 40, -40};
+constexpr int kContinueFullPowers = 5;
 // A single item sits centred on the point instead.
 constexpr int kSingleOffset = 10;
 constexpr int kExtraSpread = 20;
@@ -37,6 +39,16 @@ constexpr int kMissPower = 5;
 const Scatter& ScatterOf(int kind) {
     return kind == DropPower ? kPowerScatter : kPointScatter;
 }
+
+void ScatterAround(CShooting& play, const Scatter& scatter, int px, int py, int n) {
+    for (int i = 0; i < n; ++i) {
+        const int dx = play.StageRandom() % scatter.spreadX;
+        const int dy = play.StageRandom() % scatter.spreadY + scatter.liftY;
+        // The third draw of each item is made and thrown away.
+        play.StageRandom();
+        (play.*scatter.create)(px + dx, py + dy);
+    }
+}
 }  // namespace
 
 void CShooting::ScatterItems(int kind, int px, int py, int n) {
@@ -45,13 +57,11 @@ void CShooting::ScatterItems(int kind, int px, int py, int n) {
         (this->*scatter.create)(px - kSingleOffset, py - kSingleOffset);
         return;
     }
-    for (int i = 0; i < n; ++i) {
-        const int dx = StageRandom() % scatter.spreadX;
-        const int dy = StageRandom() % scatter.spreadY + scatter.liftY;
-        // The third draw of each item is made and thrown away.
-        StageRandom();
-        (this->*scatter.create)(px + dx, py + dy);
-    }
+    ScatterAround(*this, scatter, px, py, n);
+}
+
+void CShooting::DropOnContinue(int px, int py) {
+    ScatterAround(*this, kFullPowerScatter, px, py, kContinueFullPowers);
 }
 
 void CShooting::DropItems(int px, int py, int dropKind, int n) {

@@ -78,6 +78,10 @@ int CShooting::HiScore() const {
 void CShooting::DrawHud() {
     const HudState::Images& hudImages = hud->images;
     DrawImage(0, 0, hudImages.frame, 1);
+    // Over the frame, or the frame would hide the results' prompt below the field.
+    if (talking == 0) {
+        UpdateStageEnd();
+    }
     if (hud->logoState == HudState::LogoSliding) {
         hud->logoTimer += FrameDelta();
         if (hud->logoTimer > kLogoStepTime) {

@@ -5,6 +5,7 @@
 #include "play/CShooting.h"
 #include "play/StageEndState.h"
 #include "play/hud/HudState.h"
+#include "play/hud/SheetCell.h"
 #include "services/PlayAudioFiles.h"
 
 namespace {
@@ -20,27 +21,14 @@ constexpr int kBobTurn = 3;
 constexpr int kBackX = 60;
 constexpr int kBackY = 60;
 
-// A cell of the pause texts sheet and where it is drawn.
-struct TextCell {
-    int sourceX;
-    int sourceY;
-    int width;
-    int height;
-    int x;
-    int y;
-};
-constexpr TextCell kTitle = {0, 122, 62, 17, 195, 120};
-constexpr TextCell kHeading = {0, 68, 106, 19, 174, 190};
-constexpr TextCell kResume = {0, 104, 38, 18, 209, 235};
-constexpr TextCell kToTitle = {0, 86, 38, 18, 209, 260};
-constexpr TextCell kCursor = {48, 103, 12, 12, 189, 238};
+constexpr SheetCell kTitle = {0, 122, 62, 17, 195, 120};
+constexpr SheetCell kHeading = {0, 68, 106, 19, 174, 190};
+constexpr SheetCell kResume = {0, 104, 38, 18, 209, 235};
+constexpr SheetCell kToTitle = {0, 86, 38, 18, 209, 260};
+constexpr SheetCell kCursor = {48, 103, 12, 12, 189, 238};
 constexpr int kCursorStep = 25;
 constexpr int kBoxX = 164;
 constexpr int kBoxY = 170;
-
-void DrawCell(const TextCell& cell, int y, int image) {
-    DrawImageRect(cell.x, y, cell.sourceX, cell.sourceY, cell.width, cell.height, image, 1, 0);
-}
 }  // namespace
 
 void CShooting::StepPause() {
@@ -109,11 +97,11 @@ void CShooting::DrawPauseMenu() {
     SetBlendMode(BlendMode::Alpha, hud->pauseAlpha);
     // The title bobs up four pixels and back down.
     const int bob = hud->pauseBob <= kBobTurn ? -hud->pauseBob : hud->pauseBob - kBobSteps;
-    DrawCell(kTitle, kTitle.y + bob, hudImages.pauseTexts);
+    DrawSheetCell(kTitle, kTitle.y + bob, hudImages.pauseTexts);
     DrawImage(kBoxX, kBoxY, hudImages.pauseBox, 1);
-    DrawCell(kHeading, kHeading.y, hudImages.pauseTexts);
-    DrawCell(kResume, kResume.y, hudImages.pauseTexts);
-    DrawCell(kToTitle, kToTitle.y, hudImages.pauseTexts);
-    DrawCell(kCursor, kCursor.y + kCursorStep * hud->pauseCursor, hudImages.pauseTexts);
+    DrawSheetCell(kHeading, kHeading.y, hudImages.pauseTexts);
+    DrawSheetCell(kResume, kResume.y, hudImages.pauseTexts);
+    DrawSheetCell(kToTitle, kToTitle.y, hudImages.pauseTexts);
+    DrawSheetCell(kCursor, kCursor.y + kCursorStep * hud->pauseCursor, hudImages.pauseTexts);
     SetBlendMode(BlendMode::None, 0);
 }

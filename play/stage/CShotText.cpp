@@ -6,7 +6,6 @@
 #include "app/CGame.h"
 #include "platform/Platform.h"
 #include "play/CShooting.h"
-#include "play/StageEndState.h"
 #include "play/stage/StageLine.h"
 #include "script/CText.h"
 #include "script/TextScramble.h"
@@ -134,7 +133,7 @@ void CShotText::RunStep() {
     delay = 0.0f;
     // A script that runs out of lines ends the stage as "End" would.
     if (cursor == nullptr) {
-        RunEnd();
+        EndStage();
         return;
     }
     const CTextBuffer* line = cursor;
@@ -160,7 +159,7 @@ void CShotText::RunLine(const std::string& line) {
             playScene->BackgroundChange();
             break;
         case stageline::Command::End:
-            RunEnd();
+            EndStage();
             break;
         case stageline::Command::None:
             break;
@@ -207,9 +206,9 @@ void CShotText::RunBoss(const std::string& line) {
     state = Stopped;
 }
 
-void CShotText::RunEnd() {
-    playScene->stageEnd->state = StageEndState::StageCleared;
+void CShotText::EndStage() {
     state = Stopped;
     playScene->talking = 0;
     playScene->text->Clear();
+    playScene->StageCleared();
 }

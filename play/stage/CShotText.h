@@ -30,6 +30,8 @@ class CShotText : public CAction {
     void Start() { state = Running; }
     // Ends a "Wait" in progress at once.
     void StopWait();
+    // What the "End" line does: the script and any dialogue stop, the stage is cleared.
+    void EndStage();
 
     int LineCount() const { return lines.Count(); }
 
@@ -55,6 +57,5 @@ class CShotText : public CAction {
     void RunEnemy(const std::string& line);
     void RunItem(const std::string& line);
     void RunBoss(const std::string& line);
-    void RunEnd();
     void ResetWait();
 };

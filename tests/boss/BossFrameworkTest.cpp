@@ -98,6 +98,26 @@ TEST_F(BossFramework, TheBossTalksOnArrivalAndTheCueStartsTheFight) {
     EXPECT_EQ(boss->phase, CBoss1::LegLeft);
 }
 
+TEST_F(BossFramework, TheRestOfTheDialogueRunsWhenTheBossFallsAndTheResultsFollowIt) {
+    Enter(CShooting::ModeFirst, "Boss 1\n",
+          "TextDisp\nSo you came.\n.\nReadDiscon\nTextDisp\nAfterwards.\n.\nEnd\n");
+    FramesUntil([this] { return Play().talking != 0; }, 200);
+    ASSERT_TRUE(TalkThrough());
+    ASSERT_EQ(Play().text->mode, CText::StoppedForBoss);
+    MakePlayerImmune();
+    ShootBoss(CardBoss::kLife);
+    FramesUntil([this] { return Play().stageEnd->state == StageEndState::Cleared; }, 200);
+    ASSERT_EQ(Play().stageEnd->state, StageEndState::Cleared);
+    EXPECT_EQ(Play().talking, 1) << "the lines after the fight";
+    EXPECT_NE(Play().text->mode, CText::StoppedForBoss);
+    Frames(40);
+    EXPECT_EQ(Play().stageEnd->step, 0) << "the results wait for the dialogue";
+    ASSERT_TRUE(TalkThrough());
+    EXPECT_EQ(Play().talking, 0);
+    Frames(40);
+    EXPECT_GT(Play().stageEnd->step, 0);
+}
+
 TEST_F(BossFramework, ABossWithNoLinesToSayFightsAtOnce) {
     Enter(CShooting::ModeFirst, "Boss 1\n");
     FramesUntil([this] { return Boss() != nullptr && Boss()->phase != CBoss1::Entry; }, 200);
@@ -142,7 +162,7 @@ TEST_F(BossFramework, TheDestroyedSequenceRemovesTheBossAtTwoSecondsAndClearsThe
     Frames(kStageClearFrames - kBossGoneFrames - 1);
     EXPECT_EQ(Play().stageEnd->state, StageEndState::Playing);
     Frames(1);
-    EXPECT_EQ(Play().stageEnd->state, StageEndState::StageCleared);
+    EXPECT_EQ(Play().stageEnd->state, StageEndState::Cleared);
     EXPECT_FALSE(Play().bossExploding);
     EXPECT_TRUE(Play().items.Empty()) << "the script stopped at its Boss line";
 }

@@ -248,7 +248,7 @@ TEST_F(Hud, PausingHoldsTheStageScriptsWaitWhereItStands) {
 
 TEST_F(Hud, ThePauseKeyDoesNothingOnAStageEndScreen) {
     for (int end :
-         {StageEndState::StageCleared, StageEndState::GameOver, StageEndState::ContinueOffer}) {
+         {StageEndState::Cleared, StageEndState::GameOver, StageEndState::ContinueOffer}) {
         Play().stageEnd->state = end;
         Press(key::Escape);
         Release();

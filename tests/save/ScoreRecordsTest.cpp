@@ -196,7 +196,7 @@ class ScoreRecords : public StageScene {
         Play().stage = stage;
         Play().score = score;
         Play().stageEnd->state = how;
-        if (how == StageEndState::StageCleared && stage == CShooting::kLastStage &&
+        if (how == StageEndState::Cleared && stage == CShooting::kLastStage &&
             Play().gameMode <= CShooting::ModeSecond) {
             // No ending script in this folder: the ending gives way to the title.
             session.Game().RequestEnding();
@@ -297,7 +297,7 @@ TEST_P(ClearedGames, StoreStageSixOnlyWithoutAContinue) {
     folder.Write(kStagePath, "4 4 4 4\n4 4 4 4\n4 4 4 4\n4 4 4 4\n4 4 4 4\n4 4 4 4\n");
     Start(c.mode, 1);
     Play().continues = c.continuesLeft;
-    EndGame(StageEndState::StageCleared, c.stage, 123451);
+    EndGame(StageEndState::Cleared, c.stage, 123451);
     const scorefiles::ScoreEntry& entry =
         Play().records->scoreTable[static_cast<std::size_t>(c.mode)][0];
     EXPECT_EQ(entry.score, 123451);
@@ -333,7 +333,7 @@ TEST_F(ScoreRecords, AGameLeftFromThePauseMenuOrTheStaffRollStoresNothing) {
     session.Game().RequestStartGame(CShooting::ModeFirst, 0);
     ASSERT_TRUE(session.StepUntilPlay(PlayStart::PlayRuns, kFrameMs));
     Play().gameMode = CShooting::ModeStaffRoll;
-    EndGame(StageEndState::StageCleared, 1, 999999);
+    EndGame(StageEndState::Cleared, 1, 999999);
     for (int mode = 0; mode < scorefiles::kModes; ++mode) {
         EXPECT_EQ(folder.Read(ScorePath(mode)), kDefaultScores) << mode;
     }

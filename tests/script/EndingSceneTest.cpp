@@ -243,8 +243,8 @@ TEST_F(EndingScene, TheStaffRollIsStageOneOfTheGameJustPlayedWithFullPower) {
     EXPECT_TRUE(Contains(calls, "LoadSound MSCDATA/score.ogg"));
 
     // The staff-roll script runs to its end, and its results key goes back to the title.
-    FramesUntil([&] { return Play().stageEnd->state == StageEndState::StageCleared; }, 200);
-    ASSERT_EQ(Play().stageEnd->state, StageEndState::StageCleared);
+    FramesUntil([&] { return Play().stageEnd->state == StageEndState::Cleared; }, 200);
+    ASSERT_EQ(Play().stageEnd->state, StageEndState::Cleared);
     Play().stageEnd->prompt = StageEndState::ClearedPrompt;
     Frames(2, {key::Z});
     FramesUntil([&] { return !Game().switching; }, 200);

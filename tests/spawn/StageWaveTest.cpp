@@ -84,8 +84,7 @@ TEST_F(StageWaveTest, EveryFamilyComesInFiresAndIsShotDown) {
         mostEnemies = std::max(mostEnemies, play.enemies.Count());
         mostBullets = std::max(mostBullets, play.enemyShots.Count());
     }
-    EXPECT_EQ(play.stageEnd->state, StageEndState::StageCleared)
-        << "the script never reached its end";
+    EXPECT_EQ(play.stageEnd->state, StageEndState::Cleared) << "the script never reached its end";
     const std::type_info* families[] = {
         &typeid(CEnemy1),        &typeid(CEnemy2),        &typeid(CEnemy3),
         &typeid(CEnemy4),        &typeid(CEnemy5),        &typeid(CEnemy6),

@@ -97,7 +97,7 @@ TEST_F(FixtureStage, EveryLineRunsOnItsFrameFromTheFirstFrameOfPlay) {
     }
     EXPECT_GT(sawLeaves, 0);
     EXPECT_EQ(Play().background->phase, 1);
-    EXPECT_EQ(Play().stageEnd->state, StageEndState::StageCleared);
+    EXPECT_EQ(Play().stageEnd->state, StageEndState::Cleared);
     EXPECT_EQ(Script().state, CShotText::Stopped);
     EXPECT_EQ(Script().cursor, nullptr);
 }

@@ -251,7 +251,7 @@ TEST_F(StageScript, EndClearsTheStageStopsTheScriptAndTheDialogue) {
     Play().talking = 1;
     Run("End\nItem 5 10 10\n");
     ReaderFramesUntil(1);
-    EXPECT_EQ(Play().stageEnd->state, StageEndState::StageCleared);
+    EXPECT_EQ(Play().stageEnd->state, StageEndState::Cleared);
     EXPECT_EQ(Script().state, CShotText::Stopped);
     EXPECT_EQ(Play().talking, 0);
     Frames(40);
@@ -274,14 +274,14 @@ TEST_F(StageScript, AScriptThatRunsOutOfLinesEndsTheStageAfterItsLastDelay) {
         ASSERT_EQ(Play().stageEnd->state, StageEndState::Playing) << "frame " << frame;
     }
     ReaderFrame();
-    EXPECT_EQ(Play().stageEnd->state, StageEndState::StageCleared);
+    EXPECT_EQ(Play().stageEnd->state, StageEndState::Cleared);
     EXPECT_EQ(Script().state, CShotText::Stopped);
     EXPECT_EQ(Script().cursor, nullptr);
 
     Play().stageEnd->state = StageEndState::Playing;
     Run("");
     ReaderFrame();
-    EXPECT_EQ(Play().stageEnd->state, StageEndState::StageCleared);
+    EXPECT_EQ(Play().stageEnd->state, StageEndState::Cleared);
 }
 
 TEST_F(StageScript, UnknownLinesAndLinesWithoutNumbersChangeNothing) {
