@@ -36,6 +36,10 @@ TEST(RunnerCombatCommands, StartEnemyAndSpellLinesAreReadWithTheirDefaults) {
     RunnerScript staged;
     ASSERT_TRUE(ParseRunnerScript("start 0 0 4\n", staged, error)) << error;
     EXPECT_EQ(staged.start->stage, 4);
+
+    RunnerScript cleared;
+    ASSERT_TRUE(ParseRunnerScript("clear 900\nclear 0\n", cleared, error)) << error;
+    EXPECT_EQ(cleared.clearFrames, (std::vector<int>{900, 0}));
 }
 
 TEST(RunnerCombatCommands, ATappedKeyIsLetGoForTwoFramesInEveryThirty) {
@@ -60,7 +64,8 @@ TEST(RunnerCombatCommands, OutOfRangeOrMissingValuesAreRefusedWithTheLine) {
     for (const char* line :
          {"start 5 0", "start 0 4", "start 0 0 6", "start 0 0 0", "start 0", "start x 1",
           "enemy 10 100 100", "enemy 10 100 100 0", "enemy -1 100 100 5", "enemy a 1 1 1",
-          "spell 300 2", "spell -1 0 100", "spell 10 x 100", "at 10 tap", "at 10 tap Q"}) {
+          "spell 300 2", "spell -1 0 100", "spell 10 x 100", "at 10 tap", "at 10 tap Q", "clear",
+          "clear -5", "clear x"}) {
         RunnerScript script;
         std::string error;
         EXPECT_FALSE(ParseRunnerScript(std::string("frames 10\n") + line + "\n", script, error))

@@ -160,6 +160,14 @@ bool ParseLine(const std::string& line, RunnerScript& script) {
         script.spells.push_back(spell);
         return true;
     }
+    if (command == "clear") {
+        int frame = 0;
+        if (!(words >> word) || !ParseInt(word, frame) || frame < 0) {
+            return false;
+        }
+        script.clearFrames.push_back(frame);
+        return true;
+    }
     if (command == "invincible") {
         script.invincible = true;
         return true;

@@ -17,6 +17,8 @@
 //   spell 300 0 20000          on frame 300 declare spell card 0 worth 20000 as a boss
 //                              would: its bar and background show (developer option)
 //   invincible                 developer option: nothing can hit the player
+//   clear 900                  developer option: on frame 900 the stage is cleared as the
+//                              stage script's "End" line clears it, bosses or not
 //   untilboss                  stop once the stage's boss has arrived and report the stage
 #pragma once
 
@@ -65,6 +67,7 @@ struct RunnerScript {
     std::optional<GameStart> start;
     std::vector<EnemyPlacement> enemies;
     std::vector<SpellDeclaration> spells;
+    std::vector<int> clearFrames;
     bool invincible = false;
     bool untilBoss = false;
 

@@ -4,6 +4,7 @@
 
 #include "app/CGame.h"
 #include "play/CShooting.h"
+#include "play/StageEndState.h"
 #include "player/CJiki.h"
 
 namespace {
@@ -35,6 +36,13 @@ std::string DescribeGameState(CGame& game, int framesRun) {
         << "extend_index " << play.extendIndex << '\n'
         << "bombs " << play.bombs << '\n'
         << "kills " << play.stageKills << ' ' << play.totalKills << '\n';
+    const StageEndState& end = *play.stageEnd;
+    const StageEndState::Bonus& bonus = end.bonus;
+    out << "stage_end " << end.state << " step " << end.step << " prompt " << end.prompt << '\n'
+        << "continues " << play.continues << '\n'
+        << "bonus mode " << bonus.mode << " stage " << bonus.stage << " bombs " << bonus.bombs
+        << " misses " << bonus.misses << " start_bombs " << bonus.startBombs << " start_lives "
+        << bonus.startLives << " sum " << bonus.sum << " total " << bonus.total << '\n';
     DescribePlayer(play, out);
     out << "enemies " << play.enemies.Count() << (play.boss ? " boss" : "") << '\n'
         << "items " << play.items.Count() << '\n'

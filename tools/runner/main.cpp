@@ -5,6 +5,7 @@
 //
 // --no-draw: the kit draws and presents nothing (the script's png lines are
 // skipped); the game runs every frame's update as it would with pictures.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +14,7 @@
 
 #include "app/CGame.h"
 #include "play/CShooting.h"
+#include "play/stage/CShotText.h"
 #include "tools/runner/CRunnerEnemy.h"
 #include "tools/runner/HeadlessSession.h"
 #include "tools/runner/RunReport.h"
@@ -99,6 +101,10 @@ int main(int argc, char** argv) {
             if (spell.frame == frame) {
                 session.Play().StartSpellCard(spell.card, spell.bonus);
             }
+        }
+        if (std::find(script.clearFrames.begin(), script.clearFrames.end(), frame) !=
+            script.clearFrames.end()) {
+            session.Play().stageScript->EndStage();
         }
         const bool running = session.Step(script.InputFor(frame));
         report.TellMessageBoxes();
