@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "play/CShooting.h"
+#include "play/StageEndState.h"
 #include "play/stage/CShotText.h"
 #include "player/CJiki.h"
 
@@ -27,8 +28,14 @@ void StageProbe::AfterFrame(const CShooting& play, int frame) {
     }
     const int bullets = play.enemyShots.Count() + play.signalShots.Count();
     peakBullets = bullets > peakBullets ? bullets : peakBullets;
-    // The script stops at its "Boss" line, whether or not that boss's class exists yet.
-    if (bossFrame < 0 && (play.boss != nullptr || play.stageScript->state == CShotText::Stopped)) {
+    // The script stops at its "Boss" line, whether or not that boss's class exists yet. A stop
+    // that cleared the stage (its "End" line, the clear command), a script loaded for the next
+    // stage and not started yet, and a game left for the title are no boss.
+    const bool running = play.stageScript->state != CShotText::Stopped;
+    const bool stoppedForBoss =
+        scriptRan && !running && play.active && play.stageEnd->state == StageEndState::Playing;
+    scriptRan = running;
+    if (bossFrame < 0 && (play.boss != nullptr || stoppedForBoss)) {
         bossFrame = frame;
     }
 }

@@ -22,4 +22,5 @@ class StageProbe {
     int playFrame = -1;
     int bossFrame = -1;
     int peakBullets = 0;
+    bool scriptRan = false;
 };
