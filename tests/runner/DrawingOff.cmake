@@ -10,9 +10,11 @@ string(REGEX REPLACE "(^|\n)png [^\n]*" "" scene "${scene}")
 file(WRITE ${WORK}/scene.txt "${scene}")
 set(drawn_flag "")
 set(undrawn_flag --no-draw)
+include(${CMAKE_CURRENT_LIST_DIR}/ScratchGame.cmake)
 foreach(run drawn undrawn)
   set(flag ${${run}_flag})
-  execute_process(COMMAND ${RUNNER} ${flag} ${GAME} scene.txt ${run}.summary
+  zentari_scratch_game(${GAME} ${WORK}/game)
+  execute_process(COMMAND ${RUNNER} ${flag} game scene.txt ${run}.summary
                   WORKING_DIRECTORY ${WORK} RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE errors)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "${RUNNER} ${flag} ${SCENE} ended with ${result}:\n${errors}")

@@ -2,11 +2,14 @@
 # agree and that their summary is EXPECTED, and shows the difference when not.
 #   cmake -DRUNNER=<zentari_runner> -DGAME=<game folder> -DSCENE=<input script>
 #         -DEXPECTED=<summary> -DWORK=<scratch folder> -P RecordedRun.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/ScratchGame.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(refresh "${RUNNER} --no-draw ${GAME} ${SCENE} ${EXPECTED}")
 foreach(run first second)
-  execute_process(COMMAND ${RUNNER} --no-draw ${GAME} ${SCENE} ${run}.summary
+  # Each run from the default records: the first run's game end must not reach the second.
+  zentari_scratch_game(${GAME} ${WORK}/game)
+  execute_process(COMMAND ${RUNNER} --no-draw game ${SCENE} ${run}.summary
                   WORKING_DIRECTORY ${WORK} RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE errors)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "${RUNNER} ${SCENE} ended with ${result}:\n${errors}")
