@@ -4,7 +4,9 @@
 #include "app/KeyState.h"
 #include "enemy/CJikiShot.h"
 #include "play/StageEndState.h"
+#include "play/StripWipe.h"
 #include "play/stage/CShotText.h"
+#include "player/PlayerState.h"
 #include "script/CText.h"
 
 void CShooting::MoveShotList(ObjectList<CJikiShot>& list) {
@@ -75,5 +77,10 @@ void CShooting::Draw() {
     }
     if (paused) {
         DrawPauseMenu();
+    }
+    const bool stageOver =
+        stageEnd->state == StageEndState::Cleared || stageEnd->state == StageEndState::GameOver;
+    if (gameMode == ModeStaffRoll && stageOver && stageEnd->step > StageEndState::WipeStartStep) {
+        kStaffRollCurtain.Draw(stageEnd->wipe, playerState->resultPicture);
     }
 }

@@ -13,6 +13,7 @@
 #include "play/CShooting.h"
 #include "play/StageEndState.h"
 #include "player/CJiki.h"
+#include "player/PlayerState.h"
 #include "script/CEvent.h"
 #include "script/CText.h"
 #include "support/PlaySceneTest.h"
@@ -262,4 +263,24 @@ TEST_F(EndingScene, AGameStartedInTheStaffRollModeIsTheStaffRoll) {
     EXPECT_EQ(Play().player->power, CJiki::kMaxPower);
     EXPECT_EQ(Text().fileName, "event6.dat");
     EXPECT_TRUE(Contains(calls, "LoadImage BITMAP/system/staffRollStr.dds "));
+}
+
+// The staff roll's end draws no results panel: the ship's picture closes over the whole
+// screen in 32 strips, the last one at x 620, and the results key then goes to the title.
+TEST_F(EndingScene, TheStaffRollEndsBehindTheShipsPictureAndLeadsToTheTitle) {
+    EnterPlay({.mode = CShooting::ModeStaffRoll, .ship = 2});
+    Play().StageCleared();
+    const std::string picture = "img=" + std::to_string(Play().playerState->resultPicture);
+    const std::string lastStrip = "DrawImageRect 620 0 620 0 20 480 " + picture;
+    const std::string panelStrip = "DrawImageRect 60 60 5 0 ";
+    headless::SetCallLogEnabled(true);
+    FramesUntil([&] { return Play().stageEnd->prompt != StageEndState::NoPrompt; }, 600);
+    Frame({});
+    log = headless::TakeCallLog();
+    headless::SetCallLogEnabled(false);
+    EXPECT_TRUE(Contains(log, lastStrip));
+    EXPECT_FALSE(Contains(log, panelStrip));
+    Frame({key::Z});
+    FramesUntil([&] { return !Game().switching; }, 200);
+    EXPECT_EQ(Game().currentSceneId, CGame::SceneTitle);
 }
