@@ -8,8 +8,8 @@
 
 namespace {
 // The fixed keyboard key of each action, in action order.
-constexpr std::array<int, kActionCount> kActionKeys = {key::Z, key::X, key::LeftShift,
-                                                       key::Escape, key::S};
+constexpr std::array<int, kActionCount> kActionKeys = {key::Z, key::X, key::LeftShift, key::Escape,
+                                                       key::S};
 
 struct DirectionInput {
     int slot;
@@ -23,7 +23,9 @@ constexpr std::array<DirectionInput, 4> kDirections = {{
     {kSlotRight, key::Right, pad::Right},
 }};
 
-int ButtonMask(int buttonIndex) { return pad::Button1 << buttonIndex; }
+int ButtonMask(int buttonIndex) {
+    return pad::Button1 << buttonIndex;
+}
 }  // namespace
 
 void CAction::UpdatePadBit(int padState, int mask, int slot) {

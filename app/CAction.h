@@ -7,7 +7,7 @@
 #include "app/KeyConfig.h"
 
 class CAction {
-public:
+  public:
     virtual ~CAction() = default;
     // One frame: update, then the scene's own Draw().
     virtual void Frame() {}

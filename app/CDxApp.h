@@ -6,7 +6,7 @@
 class CGame;
 
 class CDxApp {
-public:
+  public:
     CDxApp();
     ~CDxApp();
     CDxApp(const CDxApp&) = delete;
@@ -32,7 +32,7 @@ public:
     bool quitRequested = false;
     std::unique_ptr<CGame> game;
 
-private:
+  private:
     bool KeepRunning() const;
     void WaitFrame();
     void DrawFrame();

@@ -5,7 +5,7 @@
 class CDxApp;
 
 class CFade {
-public:
+  public:
     enum State { FadingIn = 0, FadingOut = 1, JustBlack = 2, Idle = 3 };
 
     explicit CFade(CDxApp* owner) : app(owner) {}
@@ -22,7 +22,7 @@ public:
     float level = 0.0f;
     int speed = 500;
 
-private:
+  private:
     static constexpr float kFadeOutStart = -50.0f;
     static constexpr float kFadeInStart = 305.0f;
 };

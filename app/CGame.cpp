@@ -76,11 +76,21 @@ void CGame::RequestStartGame(int mode, int character) {
     Request(SceneTitle, ScenePlay, titleScene.get());
 }
 
-void CGame::RequestNextStage() { Request(ScenePlay, ScenePlay, titleScene.get()); }
-void CGame::RequestReturnToTitle() { Request(ScenePlay, SceneTitle, playScene.get()); }
-void CGame::RequestEnding() { Request(ScenePlay, SceneEvent, playScene.get()); }
-void CGame::RequestEndingToTitle() { Request(SceneEvent, SceneTitle, eventScene.get()); }
-void CGame::RequestStaffRoll() { Request(SceneEvent, SceneStaffRoll, eventScene.get()); }
+void CGame::RequestNextStage() {
+    Request(ScenePlay, ScenePlay, titleScene.get());
+}
+void CGame::RequestReturnToTitle() {
+    Request(ScenePlay, SceneTitle, playScene.get());
+}
+void CGame::RequestEnding() {
+    Request(ScenePlay, SceneEvent, playScene.get());
+}
+void CGame::RequestEndingToTitle() {
+    Request(SceneEvent, SceneTitle, eventScene.get());
+}
+void CGame::RequestStaffRoll() {
+    Request(SceneEvent, SceneStaffRoll, eventScene.get());
+}
 
 void CGame::StepTransition() {
     if (!switching) {

@@ -16,8 +16,14 @@ class CStart;
 class CText;
 
 class CGame : public CAction {
-public:
-    enum SceneId { ScenePlay = 3, SceneTitle = 4, SceneEvent = 5, SceneStaffRoll = 6, SceneStartUp = 8 };
+  public:
+    enum SceneId {
+        ScenePlay = 3,
+        SceneTitle = 4,
+        SceneEvent = 5,
+        SceneStaffRoll = 6,
+        SceneStartUp = 8
+    };
 
     CGame();
     ~CGame() override;
@@ -46,7 +52,7 @@ public:
     int toScene = -1;
     bool switching = false;
 
-private:
+  private:
     void Request(int from, int to, CAction* leaving);
     void StepTransition();
     void SwitchAtBlack();

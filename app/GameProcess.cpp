@@ -26,7 +26,8 @@ GameProcess::~GameProcess() = default;
 void GameProcess::ApplyScreenSettings() {
     const std::optional<ScreenSettings> settings = ReadScreenSettings(kScreenSettingsFile);
     if (!settings) {
-        // Without the file the platform's default screen mode stays unless the player wants a window.
+        // Without the file the platform's default screen mode stays unless the player wants a
+        // window.
         colourBits = 16;
         windowed = !AskFullScreen();
         if (windowed) {

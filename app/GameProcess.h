@@ -8,7 +8,7 @@
 class CDxApp;
 
 class GameProcess {
-public:
+  public:
     GameProcess();
     ~GameProcess();
 
@@ -24,7 +24,7 @@ public:
     int colourBits = 16;
     bool windowed = false;
 
-private:
+  private:
     void ApplyScreenSettings();
     std::unique_ptr<CDxApp> app;
 };

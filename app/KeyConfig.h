@@ -24,4 +24,6 @@ constexpr std::array<int, 10> kButtonSlots = {34, 32, 11, 9, 27, 12, 25, 31, 5, 
 constexpr KeyConfig kDefaultKeyConfig = {34, 32, 9, 27, 12};
 
 // Entries outside 0..4 read as the shot entry.
-constexpr int ActionEntry(int entry) { return (entry < 0 || entry >= kActionCount) ? 0 : entry; }
+constexpr int ActionEntry(int entry) {
+    return (entry < 0 || entry >= kActionCount) ? 0 : entry;
+}

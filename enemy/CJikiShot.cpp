@@ -11,8 +11,8 @@ constexpr float kRemovalRight = 428.0f;
 constexpr float kRemovalBottom = 470.0f;
 }  // namespace
 
-CJikiShot::CJikiShot(CShooting* sceneOwner, int imageHandle, int cellWidth, int cellHeight, int centreX,
-                     int centreY, HitRect box)
+CJikiShot::CJikiShot(CShooting* sceneOwner, int imageHandle, int cellWidth, int cellHeight,
+                     int centreX, int centreY, HitRect box)
     : owner(sceneOwner),
       image(imageHandle),
       width(cellWidth),
@@ -24,8 +24,8 @@ CJikiShot::CJikiShot(CShooting* sceneOwner, int imageHandle, int cellWidth, int 
 void CJikiShot::Draw() {
     SetBlendMode(BlendMode::Alpha, alpha);
     DrawImageRect(static_cast<int>(x - static_cast<float>(width / 2)),
-                  static_cast<int>(y - static_cast<float>(height / 2)), frameX * width, frameY * height,
-                  width, height, image, 1, 0);
+                  static_cast<int>(y - static_cast<float>(height / 2)), frameX * width,
+                  frameY * height, width, height, image, 1, 0);
     SetBlendMode(BlendMode::None, 100);
 }
 

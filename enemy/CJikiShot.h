@@ -8,7 +8,7 @@
 class CShooting;
 
 class CJikiShot : public ListLinks<CJikiShot> {
-public:
+  public:
     CJikiShot(CShooting* owner, int image, int width, int height, int x, int y, HitRect hitRect);
     virtual ~CJikiShot() = default;
 
@@ -42,7 +42,7 @@ public:
     int persistent = 0;
     int grazed = 0;
 
-protected:
+  protected:
     bool OutsideBox(float left, float top, float right, float bottom) const {
         return x > right || x < left || y > bottom || y < top;
     }

@@ -31,5 +31,7 @@ constexpr int Up = 0x8;
 // Buttons 1..10 occupy bits 0x10..0x2000; button 9 is Start.
 constexpr int Button1 = 0x10;
 constexpr int ButtonCount = 10;
-constexpr int ButtonBit(int button) { return Button1 << (button - 1); }
+constexpr int ButtonBit(int button) {
+    return Button1 << (button - 1);
+}
 }  // namespace pad

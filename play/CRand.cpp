@@ -19,7 +19,8 @@ void CRand::Seed(std::uint32_t seed) {
 
 void CRand::Twist() {
     for (int i = 0; i < kStateSize; ++i) {
-        const std::uint32_t y = (state[i] & kUpperMask) | (state[(i + 1) % kStateSize] & kLowerMask);
+        const std::uint32_t y =
+            (state[i] & kUpperMask) | (state[(i + 1) % kStateSize] & kLowerMask);
         std::uint32_t next = state[(i + kShift) % kStateSize] ^ (y >> 1);
         if ((y & 1u) != 0) {
             next ^= kMatrix;

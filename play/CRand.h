@@ -5,7 +5,7 @@
 #include <cstdint>
 
 class CRand {
-public:
+  public:
     static constexpr std::uint32_t kDefaultSeed = 5489u;
 
     CRand() { Seed(kDefaultSeed); }
@@ -16,7 +16,7 @@ public:
     // The next output as a signed value, so `Next() % n` lies in -(n-1)..n-1.
     std::int32_t Next() { return static_cast<std::int32_t>(NextUnsigned()); }
 
-private:
+  private:
     static constexpr int kStateSize = 624;
     void Twist();
 

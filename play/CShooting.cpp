@@ -69,7 +69,8 @@ void CShooting::Init(CGame* owner) {
     LoadSpellRecords();
     stageRand = std::make_unique<CRand>(static_cast<std::uint32_t>(std::rand()));
     seedOffset = StageRandom() % 10;
-    patternRand = std::make_unique<CRand>(static_cast<std::uint32_t>(kPatternSeedBase + seedOffset));
+    patternRand =
+        std::make_unique<CRand>(static_cast<std::uint32_t>(kPatternSeedBase + seedOffset));
     stageEnd->prompt = StageEndState::NoPrompt;
     frozen = false;
 }

@@ -42,7 +42,7 @@ struct SpellBarState;
 struct StageEndState;
 
 class CShooting : public CAction {
-public:
+  public:
     enum Mode { ModeFirst = 0, ModeSecond = 1, ModeExtra1 = 2, ModeExtra2 = 3, ModeStaffRoll = 4 };
 
     static constexpr int kLastStage = 5;
@@ -482,7 +482,7 @@ public:
     // ---- sound ----
     std::unique_ptr<AudioState> audio;
 
-private:
+  private:
     // Enemies, collision and scoring (spawn/, play/Collision*.cpp, play/Scoring.cpp).
     void CheckExtend();
     // A hit left the boss at life 0: its score, the card's end, the kill, the destroyed sequence.

@@ -20,7 +20,7 @@ struct ListLinks {
 
 template <class T>
 class ObjectList {
-public:
+  public:
     ObjectList() = default;
     ~ObjectList() { Clear(); }
     ObjectList(const ObjectList&) = delete;
@@ -81,7 +81,7 @@ public:
     int Count() const { return count; }
     bool Empty() const { return count == 0; }
 
-private:
+  private:
     void Unlink(T* object) {
         if (object->prev != nullptr) {
             object->prev->next = object->next;

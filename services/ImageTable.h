@@ -12,7 +12,7 @@ struct CTextureBuf {
 };
 
 class ImageTable {
-public:
+  public:
     ImageTable() = default;
     ~ImageTable() { Release(); }
     ImageTable(const ImageTable&) = delete;
@@ -30,6 +30,6 @@ public:
     int Get(int n) const;
     int Count() const { return static_cast<int>(entries.size()); }
 
-private:
+  private:
     std::vector<CTextureBuf> entries;
 };

@@ -14,7 +14,8 @@ const char* const kSoundEffects[] = {
 static_assert(std::size(kSoundEffects) == se::Count, "one file per sound effect");
 
 const char* const kStageTracks[kMusicRowCount] = {
-    "stage1.ogg", "stage2.ogg", "stage3.ogg", "stage4.ogg", "stage5.ogg", "stageEx1.ogg", "stageEx2.ogg",
+    "stage1.ogg", "stage2.ogg",   "stage3.ogg",   "stage4.ogg",
+    "stage5.ogg", "stageEx1.ogg", "stageEx2.ogg",
 };
 
 const char* const kBossTracks[kMusicRowCount] = {

@@ -3,39 +3,36 @@
 namespace playfiles {
 
 const char* const kImages[kImageCount] = {
-    "star.dds",          "bigItem.dds",        "item.dds",           "getDmgEff.dds",
-    "iceBall.bmp",       "smoke2.BMP",         "smokeMini.bmp",      "hitEffw.dds",
-    "hitEffb.dds",       "hitEffr.dds",        "hitEffg.dds",        "hitEff2w.dds",
-    "hitEff2b.dds",      "hitEff2r.dds",       "hitEff2g.dds",       "ExpEff.dds",
-    "tamar.dds",         "tamag.dds",          "tamap.dds",          "gShot.dds",
-    "redSp.dds",         "greenSp.dds",        "blueSp.dds",         "purpleSp.dds",
-    "fairymini.bmp",     "bossDot/dolls2.dds", "enemy1.bmp",         "enemy2r.bmp",
-    "enemy2b.bmp",       "enemy2w.bmp",        "smokeEnemy.dds",     "smokeEnemyG.dds",
-    "smokeEnemyR.dds",   "yukkuri.bmp",        "bossDot/fairyB.bmp", "bossDot/twinA.dds",
-    "bossDot/twinB.dds", "effCircle2.dds",     "spellWarning.bmp",   "base.bmp",
-    "light.dds",         "wingCircle.dds",     "fether1.dds",        "fether2.dds",
-    "string.dds",        "blueEye.dds",        "ougi.dds",           "cloud1.dds",
-    "cloud2.dds",        "cloud3.dds",         "cloud4.dds",         "cloud5.dds",
-    "cloud6.dds",        "cloud7.dds",         "rizare4.dds",        "rizare2.dds",
-    "bossOption.dds",    "mgCir.dds",          "mgCir4.dds",         "effdark.dds",
-    "efflight.dds",      "darkExp.dds",        "system/yuki.dds",    "system/konohaR.dds",
+    "star.dds",           "bigItem.dds",        "item.dds",           "getDmgEff.dds",
+    "iceBall.bmp",        "smoke2.BMP",         "smokeMini.bmp",      "hitEffw.dds",
+    "hitEffb.dds",        "hitEffr.dds",        "hitEffg.dds",        "hitEff2w.dds",
+    "hitEff2b.dds",       "hitEff2r.dds",       "hitEff2g.dds",       "ExpEff.dds",
+    "tamar.dds",          "tamag.dds",          "tamap.dds",          "gShot.dds",
+    "redSp.dds",          "greenSp.dds",        "blueSp.dds",         "purpleSp.dds",
+    "fairymini.bmp",      "bossDot/dolls2.dds", "enemy1.bmp",         "enemy2r.bmp",
+    "enemy2b.bmp",        "enemy2w.bmp",        "smokeEnemy.dds",     "smokeEnemyG.dds",
+    "smokeEnemyR.dds",    "yukkuri.bmp",        "bossDot/fairyB.bmp", "bossDot/twinA.dds",
+    "bossDot/twinB.dds",  "effCircle2.dds",     "spellWarning.bmp",   "base.bmp",
+    "light.dds",          "wingCircle.dds",     "fether1.dds",        "fether2.dds",
+    "string.dds",         "blueEye.dds",        "ougi.dds",           "cloud1.dds",
+    "cloud2.dds",         "cloud3.dds",         "cloud4.dds",         "cloud5.dds",
+    "cloud6.dds",         "cloud7.dds",         "rizare4.dds",        "rizare2.dds",
+    "bossOption.dds",     "mgCir.dds",          "mgCir4.dds",         "effdark.dds",
+    "efflight.dds",       "darkExp.dds",        "system/yuki.dds",    "system/konohaR.dds",
     "system/konohaG.dds", "system/konohaY.dds",
 };
 
 const char* const kBulletImages[kBulletImageCount] = {
-    "ColShotMini.dds",  "laser.bmp",        "laserBall.bmp",   "ColShot.dds",
-    "ColShotMid.dds",   "needle.dds",       "fshotr.dds",      "fshotg.dds",
-    "fshotb.dds",       "fshotm.dds",       "diaShotL.dds",    "fshott.dds",
-    "gShotSphere.dds",  "hankon.dds",       "starShotW.dds",   "starShotB.dds",
-    "starShotR.dds",    "starShotG.dds",    "starShotY.dds",   "starShotC.dds",
-    "starShotM.dds",    "starShotO.dds",    "slashChip.dds",   "circleExp.dds",
-    "blueSphere.dds",   "pinkSphere.dds",   "spearBlue.dds",   "spearEff.dds",
-    "starDustB.dds",    "starDustR.dds",    "starDustG.dds",   "diaShot.dds",
-    "iceChipMini4.dds", "colChipB.dds",     "colChipR.dds",    "colChipG.dds",
-    "colChipO.dds",     "colChipC.dds",     "colChipM.dds",    "colChipY.dds",
-    "colChipP.dds",     "laserWeb.dds",     "laserSpear.dds",  "knifeR.dds",
-    "knifeG.dds",       "knifeB.dds",       "circleExp3.dds",  "exp_wa.dds",
-    "chain.dds",        "thickLasar.dds",
+    "ColShotMini.dds", "laser.bmp",      "laserBall.bmp",    "ColShot.dds",   "ColShotMid.dds",
+    "needle.dds",      "fshotr.dds",     "fshotg.dds",       "fshotb.dds",    "fshotm.dds",
+    "diaShotL.dds",    "fshott.dds",     "gShotSphere.dds",  "hankon.dds",    "starShotW.dds",
+    "starShotB.dds",   "starShotR.dds",  "starShotG.dds",    "starShotY.dds", "starShotC.dds",
+    "starShotM.dds",   "starShotO.dds",  "slashChip.dds",    "circleExp.dds", "blueSphere.dds",
+    "pinkSphere.dds",  "spearBlue.dds",  "spearEff.dds",     "starDustB.dds", "starDustR.dds",
+    "starDustG.dds",   "diaShot.dds",    "iceChipMini4.dds", "colChipB.dds",  "colChipR.dds",
+    "colChipG.dds",    "colChipO.dds",   "colChipC.dds",     "colChipM.dds",  "colChipY.dds",
+    "colChipP.dds",    "laserWeb.dds",   "laserSpear.dds",   "knifeR.dds",    "knifeG.dds",
+    "knifeB.dds",      "circleExp3.dds", "exp_wa.dds",       "chain.dds",     "thickLasar.dds",
 };
 
 const char* const kBossSheets[kStageRowCount] = {
@@ -44,8 +41,8 @@ const char* const kBossSheets[kStageRowCount] = {
 };
 
 const char* const kSecondSheets[kStageRowCount] = {
-    "bossDot/boss1Sub.dds", "bossDot/boss2Sub.dds",   "bossDot/boss3Sub.dds",
-    "bossDot/boss4Sub.dds", "bossDot/boss5Sub.dds",   "bossDot/bossEx1Sub.dds",
+    "bossDot/boss1Sub.dds",   "bossDot/boss2Sub.dds", "bossDot/boss3Sub.dds",
+    "bossDot/boss4Sub.dds",   "bossDot/boss5Sub.dds", "bossDot/bossEx1Sub.dds",
     "bossDot/bossEx2Sub.dds",
 };
 
@@ -55,12 +52,13 @@ const char* const kPortraits[kPortraitCount] = {
 };
 
 const char* const kBossNames[kStageRowCount] = {
-    "system/name1.dds", "system/name2.dds", "system/name3.dds",      "system/name4.dds",
+    "system/name1.dds", "system/name2.dds", "system/name3.dds",       "system/name4.dds",
     "system/name5.dds", "system/name1.dds", "system/nameYukkuri.dds",
 };
 
 const char* const kStageTitles[kStageRowCount] = {
-    "Stage1.dds", "Stage2.dds", "Stage3.dds", "Stage4.dds", "Stage5.dds", "Stage6.dds", "Stage7.dds",
+    "Stage1.dds", "Stage2.dds", "Stage3.dds", "Stage4.dds",
+    "Stage5.dds", "Stage6.dds", "Stage7.dds",
 };
 
 const char* const kBombImages[kShipCount * kBombImagesPerShip] = {

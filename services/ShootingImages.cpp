@@ -43,7 +43,8 @@ void CShooting::LoadPlayImages() {
 }
 
 void CShooting::ReleasePlayImages() {
-    for (int* handle : {&resultTitleImage, &modeNameImage, &smallDigits, &spellBarImage, &grazeImage}) {
+    for (int* handle :
+         {&resultTitleImage, &modeNameImage, &smallDigits, &spellBarImage, &grazeImage}) {
         Free(*handle);
     }
     FreeHudImages();
@@ -58,7 +59,8 @@ void CShooting::ReleasePlayImages() {
 }
 
 void CShooting::FreeStageImages() {
-    for (int* handle : {&stageSheet, &stageSheet2, &stagePortrait, &bossName, &stageTitle, &musicTitle}) {
+    for (int* handle :
+         {&stageSheet, &stageSheet2, &stagePortrait, &bossName, &stageTitle, &musicTitle}) {
         Free(*handle);
     }
 }

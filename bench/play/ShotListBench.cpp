@@ -9,14 +9,15 @@
 
 namespace {
 class StraightShot : public CJikiShot {
-public:
+  public:
     StraightShot(CShooting* scene, int sprite, int centreX, int centreY, float heading)
-        : CJikiShot(scene, sprite, 16, 16, centreX, centreY, HitRect{-4, -4, 4, 4}), angle(heading) {
+        : CJikiShot(scene, sprite, 16, 16, centreX, centreY, HitRect{-4, -4, 4, 4}),
+          angle(heading) {
         speed = 1;
     }
     void Move(float frameDelta) override { MoveStraight(angle, frameDelta); }
 
-private:
+  private:
     float angle;
 };
 
@@ -48,9 +49,21 @@ void MoveAndDrawShots(benchmark::State& state, bool renderPixels) {
     game.session.Shutdown();
 }
 
-void BM_ShotsToSoftwareRenderer(benchmark::State& state) { MoveAndDrawShots(state, true); }
-void BM_ShotsToDiscardingLog(benchmark::State& state) { MoveAndDrawShots(state, false); }
+void BM_ShotsToSoftwareRenderer(benchmark::State& state) {
+    MoveAndDrawShots(state, true);
+}
+void BM_ShotsToDiscardingLog(benchmark::State& state) {
+    MoveAndDrawShots(state, false);
+}
 
-BENCHMARK(BM_ShotsToSoftwareRenderer)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ShotsToDiscardingLog)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShotsToSoftwareRenderer)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShotsToDiscardingLog)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
 }  // namespace

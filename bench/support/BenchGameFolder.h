@@ -7,7 +7,7 @@
 #include <string>
 
 class BenchGameFolder {
-public:
+  public:
     BenchGameFolder() {
         std::error_code error;
         previous = std::filesystem::current_path(error);
@@ -30,7 +30,7 @@ public:
     }
     const std::filesystem::path& Path() const { return scratch; }
 
-private:
+  private:
     std::filesystem::path previous;
     std::filesystem::path scratch;
 };

@@ -8,7 +8,7 @@
 #include <string>
 
 class QuietGameFolder {
-public:
+  public:
     QuietGameFolder(const std::string& name, std::initializer_list<const char*> builtFolders);
     ~QuietGameFolder();
     QuietGameFolder(const QuietGameFolder&) = delete;
@@ -16,6 +16,6 @@ public:
 
     std::string Path() const { return path.string(); }
 
-private:
+  private:
     std::filesystem::path path;
 };

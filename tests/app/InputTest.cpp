@@ -12,11 +12,15 @@ TEST(KeyState, CyclesThroughPressedHeldReleasedUp) {
         int expected;
     };
     const Step steps[] = {
-        {keystate::Up, true, keystate::Pressed},       {keystate::Pressed, true, keystate::Held},
-        {keystate::Held, true, keystate::Held},        {keystate::Held, false, keystate::Released},
-        {keystate::Pressed, false, keystate::Released}, {keystate::Released, false, keystate::Up},
+        {keystate::Up, true, keystate::Pressed},
+        {keystate::Pressed, true, keystate::Held},
+        {keystate::Held, true, keystate::Held},
+        {keystate::Held, false, keystate::Released},
+        {keystate::Pressed, false, keystate::Released},
+        {keystate::Released, false, keystate::Up},
         // Pressed again right after the release: straight to held, never "pressed".
-        {keystate::Released, true, keystate::Held},    {keystate::Up, false, keystate::Up},
+        {keystate::Released, true, keystate::Held},
+        {keystate::Up, false, keystate::Up},
     };
     for (const Step& step : steps) {
         EXPECT_EQ(keystate::Step(step.old, step.down), step.expected)

@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     for (const CSpellData* record = records.Head(); record != nullptr; record = record->next) {
-        for (const std::string* line : {&record->name, &record->text2, &record->text3, &record->text4}) {
+        for (const std::string* line :
+             {&record->name, &record->text2, &record->text3, &record->text4}) {
             if (line->size() > spellfiles::kMaxLineBytes) {
                 std::abort();
             }

@@ -34,9 +34,11 @@ struct ListFixture : ::testing::Test {
     // Walks head to tail and back, so a broken link in either direction shows.
     void ExpectConsistent(const std::vector<int>& expected) {
         std::vector<int> forward;
-        for (Probe* p = list.Head(); p; p = p->next) forward.push_back(p->id);
+        for (Probe* p = list.Head(); p; p = p->next)
+            forward.push_back(p->id);
         std::vector<int> backward;
-        for (Probe* p = list.Tail(); p; p = p->prev) backward.insert(backward.begin(), p->id);
+        for (Probe* p = list.Tail(); p; p = p->prev)
+            backward.insert(backward.begin(), p->id);
         EXPECT_EQ(forward, expected);
         EXPECT_EQ(backward, expected);
         EXPECT_EQ(list.Count(), static_cast<int>(expected.size()));
@@ -61,7 +63,8 @@ TEST_F(ListFixture, RemovingDuringAWalkKeepsHeadTailAndCount) {
         deleted.clear();
         Fill(c.size);
         list.ForEach([&](Probe* probe) {
-            if (probe->id == c.removed) list.Remove(probe);
+            if (probe->id == c.removed)
+                list.Remove(probe);
         });
         ExpectConsistent(c.left);
         EXPECT_EQ(deleted, std::vector<int>{c.removed});
@@ -73,7 +76,8 @@ TEST_F(ListFixture, AWalkSurvivesItsVisitorClearingTheWholeList) {
     std::vector<int> visited;
     list.ForEach([&](Probe* probe) {
         visited.push_back(probe->id);
-        if (probe->id == 1) list.Clear();
+        if (probe->id == 1)
+            list.Clear();
     });
     EXPECT_EQ(visited, (std::vector<int>{0, 1}));
     ExpectConsistent({});
@@ -85,7 +89,8 @@ TEST_F(ListFixture, ObjectsAppendedDuringAWalkAreVisitedByIt) {
     std::vector<int> visited;
     list.ForEach([&](Probe* probe) {
         visited.push_back(probe->id);
-        if (probe->id == 0) list.Append(new Probe(9, &deleted));
+        if (probe->id == 0)
+            list.Append(new Probe(9, &deleted));
     });
     EXPECT_EQ(visited, (std::vector<int>{0, 1, 9}));
     ExpectConsistent({0, 1, 9});

@@ -81,7 +81,8 @@ TEST(SpellNameFile, LongLinesAreCutAtACharacterBoundary) {
 TEST(SpellDataFile, CountsAreReadInFileOrderAndCapped) {
     struct Case {
         const char* line;
-        std::vector<int> expected;  // metTotal, capturedTotal, met by ship 0-3, captured by ship 0-3
+        std::vector<int>
+            expected;  // metTotal, capturedTotal, met by ship 0-3, captured by ship 0-3
     };
     const Case cases[] = {
         {"3 1 0 0 3 0 0 0 1 0 ", {3, 1, 0, 0, 3, 0, 0, 0, 1, 0}},

@@ -21,8 +21,8 @@ constexpr const char* kSpellNames =
 
 TempGameFolder::TempGameFolder(const char* screenSettings) {
     std::random_device device;
-    const std::filesystem::path base = std::filesystem::temp_directory_path() /
-                                       ("zentari-test-" + std::to_string(device()));
+    const std::filesystem::path base =
+        std::filesystem::temp_directory_path() / ("zentari-test-" + std::to_string(device()));
     std::filesystem::create_directories(base);
     path = base.string();
     for (const char* folder : {"BITMAP", "WAVDATA", "MSCDATA", "TEXTDATA"}) {
@@ -48,7 +48,8 @@ void TempGameFolder::Write(const std::string& relativePath, const std::string& c
     std::ofstream(file, std::ios::binary) << contents;
 }
 
-void TempGameFolder::WriteScrambled(const std::string& relativePath, const std::string& plain) const {
+void TempGameFolder::WriteScrambled(const std::string& relativePath,
+                                    const std::string& plain) const {
     Write(relativePath, textscramble::Scramble(plain));
 }
 

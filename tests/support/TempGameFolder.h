@@ -7,7 +7,7 @@
 #include <string>
 
 class TempGameFolder {
-public:
+  public:
     // `screenSettings` is written as wndData.dat unless it is null.
     explicit TempGameFolder(const char* screenSettings = "0 2 0\n");
     ~TempGameFolder();
@@ -21,6 +21,6 @@ public:
     bool Exists(const std::string& relativePath) const;
     const std::string& Path() const { return path; }
 
-private:
+  private:
     std::string path;
 };

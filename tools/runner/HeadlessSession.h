@@ -19,7 +19,7 @@ struct FrameInput {
 };
 
 class HeadlessSession {
-public:
+  public:
     // Runs with `gameFolder` as the working directory (the game's data and save files).
     // Starts a fresh headless kit: queue message-box answers after this, before Boot.
     explicit HeadlessSession(std::string gameFolder, headless::Options options = {});
@@ -37,7 +37,7 @@ public:
     int FramesRun() const { return framesRun; }
     int Shutdown();
 
-private:
+  private:
     std::string folder;
     std::string previousFolder;
     GameProcess process;

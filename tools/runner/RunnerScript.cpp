@@ -12,12 +12,23 @@ struct NamedKey {
     int scanCode;
 };
 constexpr NamedKey kNamedKeys[] = {
-    {"Escape", key::Escape}, {"Return", key::Return}, {"Enter", key::Return},
-    {"Ctrl", key::LeftControl}, {"S", key::S},        {"Shift", key::LeftShift},
-    {"Z", key::Z},           {"X", key::X},           {"C", key::C},
-    {"Space", key::Space},   {"F4", key::F4},         {"Alt", key::LeftAlt},
-    {"RightAlt", key::RightAlt}, {"Up", key::Up},     {"Down", key::Down},
-    {"Left", key::Left},     {"Right", key::Right},
+    {"Escape", key::Escape},
+    {"Return", key::Return},
+    {"Enter", key::Return},
+    {"Ctrl", key::LeftControl},
+    {"S", key::S},
+    {"Shift", key::LeftShift},
+    {"Z", key::Z},
+    {"X", key::X},
+    {"C", key::C},
+    {"Space", key::Space},
+    {"F4", key::F4},
+    {"Alt", key::LeftAlt},
+    {"RightAlt", key::RightAlt},
+    {"Up", key::Up},
+    {"Down", key::Down},
+    {"Left", key::Left},
+    {"Right", key::Right},
 };
 
 // A tapped key is let go long enough for the press cycle to start over.
@@ -218,8 +229,8 @@ FrameInput RunnerScript::InputFor(int frame) const {
         if (frame < range.first || frame > range.last) {
             continue;
         }
-        const bool letGo = range.tapped && (frame - range.first) % kTapPeriod >=
-                                               kTapPeriod - kTapReleaseFrames;
+        const bool letGo =
+            range.tapped && (frame - range.first) % kTapPeriod >= kTapPeriod - kTapReleaseFrames;
         if (!letGo) {
             input.keysHeld.insert(input.keysHeld.end(), range.keys.begin(), range.keys.end());
         }

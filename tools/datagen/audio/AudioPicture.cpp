@@ -135,7 +135,8 @@ bool AudioPicture::Write(const AudioClip& clip, const std::string& path, bool se
     }
     std::vector<std::uint32_t> pixels(rgb.size() / 3);
     for (std::size_t i = 0; i < pixels.size(); ++i) {
-        pixels[i] = (std::uint32_t{rgb[3 * i]} << 16) | (std::uint32_t{rgb[3 * i + 1]} << 8) | rgb[3 * i + 2];
+        pixels[i] = (std::uint32_t{rgb[3 * i]} << 16) | (std::uint32_t{rgb[3 * i + 1]} << 8) |
+                    rgb[3 * i + 2];
     }
     return platform::WritePng(path.c_str(), kWidth, kHeight, pixels.data());
 }

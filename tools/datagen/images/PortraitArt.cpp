@@ -61,8 +61,8 @@ void FadeBottom(Canvas& canvas, double from) {
 
 void PaintDialogue(Canvas& canvas, const ImageRecipe& recipe) {
     const double unit = recipe.width / 3.9;
-    DrawBust(canvas.Cr(), recipe.variant, static_cast<Expression>(recipe.variant2), recipe.width / 2.0,
-             unit * 1.6, unit);
+    DrawBust(canvas.Cr(), recipe.variant, static_cast<Expression>(recipe.variant2),
+             recipe.width / 2.0, unit * 1.6, unit);
 }
 
 void PaintCutIn(Canvas& canvas, const ImageRecipe& recipe) {

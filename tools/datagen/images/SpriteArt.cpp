@@ -72,7 +72,8 @@ void PaintFigureSheet(cairo_t* cr, const FigureStyle& style, int columns, int ro
 }
 
 void PaintShipSheet(cairo_t* cr, const ImageRecipe& recipe) {
-    PaintFigureSheet(cr, CastStyle(recipe.variant), kFramesPerCycle, 3, 64, 64, true, 0.82, nullptr);
+    PaintFigureSheet(cr, CastStyle(recipe.variant), kFramesPerCycle, 3, 64, 64, true, 0.82,
+                     nullptr);
 }
 
 void PaintBossSheet(cairo_t* cr, const ImageRecipe& recipe) {
