@@ -15,19 +15,11 @@ constexpr float kWaitTime = 0.5f;
 constexpr int kChoices = 2;
 constexpr float kFlickerStepTime = 0.1f;
 constexpr int kFlickerSteps = 8;
-constexpr int kFadePerFrame = 16;
 constexpr int kOpaque = 255;
-
-constexpr int kBackX = 60;
-constexpr int kBackY = 60;
-constexpr int kBoxX = 164;
-constexpr int kBoxY = 170;
 
 constexpr SheetCell kQuestion = {0, 0, 109, 18, 174, 190};
 constexpr SheetCell kYes = {0, 18, 45, 18, 209, 235};
 constexpr SheetCell kNo = {0, 36, 45, 18, 209, 260};
-constexpr SheetCell kCursor = {48, 103, 12, 12, 189, 238};
-constexpr int kCursorStep = 25;
 // The sheet holds "3 left" at the top, each fewer one row further down.
 constexpr SheetCell kLeft = {64, 72, 45, 13, 209, 210};
 constexpr int kLeftRowStep = 18;
@@ -88,7 +80,7 @@ void CShooting::DrawContinue() {
         return;
     }
     if (end.step == FadingIn) {
-        end.continueAlpha += kFadePerFrame;
+        end.continueAlpha += menuwindow::kFadePerFrame;
         if (end.continueAlpha >= kOpaque) {
             end.continueAlpha = kOpaque;
             end.step = Shown;
@@ -96,15 +88,15 @@ void CShooting::DrawContinue() {
     }
     const HudState::Images& hudImages = hud->images;
     SetBlendMode(BlendMode::Alpha, end.continueAlpha * 100 / kOpaque);
-    DrawImage(kBackX, kBackY, hudImages.pauseBack, 1);
+    DrawImage(menuwindow::kBackX, menuwindow::kBackY, hudImages.pauseBack, 1);
     SetBlendMode(BlendMode::Alpha, end.continueAlpha);
-    DrawImage(kBoxX, kBoxY, hudImages.pauseBox, 1);
+    DrawImage(menuwindow::kBoxX, menuwindow::kBoxY, hudImages.pauseBox, 1);
     DrawSheetCell(kQuestion, hudImages.pauseTexts);
     SheetCell left = kLeft;
     left.sourceY -= continues * kLeftRowStep;
     DrawSheetCell(left, hudImages.pauseTexts);
     DrawSheetCell(kYes, hudImages.pauseTexts);
     DrawSheetCell(kNo, hudImages.pauseTexts);
-    DrawSheetCell(kCursor, kCursor.y + kCursorStep * end.continueChoice, hudImages.pauseTexts);
+    menuwindow::DrawCursor(end.continueChoice, hudImages.pauseTexts);
     SetBlendMode(BlendMode::None, 0);
 }

@@ -1,5 +1,5 @@
 // A cell of a sheet of small texts (the pause and continue texts) and the
-// place on the screen it is drawn at.
+// place on the screen it is drawn at, and the window those texts are shown in.
 #pragma once
 
 #include "platform/Platform.h"
@@ -20,3 +20,19 @@ inline void DrawSheetCell(const SheetCell& cell, int y, int image) {
 inline void DrawSheetCell(const SheetCell& cell, int image) {
     DrawSheetCell(cell, cell.y, image);
 }
+
+// The window the pause menu and the continue offer share: the background over
+// the field, the box of entries, and the cursor stepping down the entries.
+namespace menuwindow {
+constexpr int kBackX = 60;
+constexpr int kBackY = 60;
+constexpr int kBoxX = 164;
+constexpr int kBoxY = 170;
+constexpr int kFadePerFrame = 16;
+constexpr SheetCell kCursor = {48, 103, 12, 12, 189, 238};
+constexpr int kCursorStep = 25;
+
+inline void DrawCursor(int entry, int image) {
+    DrawSheetCell(kCursor, kCursor.y + kCursorStep * entry, image);
+}
+}  // namespace menuwindow

@@ -12,23 +12,15 @@ namespace {
 constexpr int kMenuEntries = 2;
 enum PauseEntry { EntryResume = 0, EntryTitle = 1 };
 
-constexpr int kFadePerFrame = 16;
 constexpr int kOpaque = 255;
 constexpr float kBobStepTime = 0.15f;
 constexpr int kBobSteps = 8;
 constexpr int kBobTurn = 3;
 
-constexpr int kBackX = 60;
-constexpr int kBackY = 60;
-
 constexpr SheetCell kTitle = {0, 122, 62, 17, 195, 120};
 constexpr SheetCell kHeading = {0, 68, 106, 19, 174, 190};
 constexpr SheetCell kResume = {0, 104, 38, 18, 209, 235};
 constexpr SheetCell kToTitle = {0, 86, 38, 18, 209, 260};
-constexpr SheetCell kCursor = {48, 103, 12, 12, 189, 238};
-constexpr int kCursorStep = 25;
-constexpr int kBoxX = 164;
-constexpr int kBoxY = 170;
 }  // namespace
 
 void CShooting::StepPause() {
@@ -74,13 +66,13 @@ void CShooting::DrawPauseWindow() {
         hud->pauseBob = (hud->pauseBob + 1) % kBobSteps;
     }
     if (hud->pauseState == HudState::PauseOpening) {
-        hud->pauseAlpha += kFadePerFrame;
+        hud->pauseAlpha += menuwindow::kFadePerFrame;
         if (hud->pauseAlpha >= kOpaque) {
             hud->pauseAlpha = kOpaque;
             hud->pauseState = HudState::PauseOpen;
         }
     } else if (hud->pauseState == HudState::PauseClosing) {
-        hud->pauseAlpha -= kFadePerFrame;
+        hud->pauseAlpha -= menuwindow::kFadePerFrame;
         if (hud->pauseAlpha <= 0) {
             hud->pauseAlpha = 0;
             hud->pauseState = HudState::PauseClosed;
@@ -88,7 +80,7 @@ void CShooting::DrawPauseWindow() {
         }
     }
     SetBlendMode(BlendMode::Alpha, hud->pauseAlpha * 100 / kOpaque);
-    DrawImage(kBackX, kBackY, hud->images.pauseBack, 1);
+    DrawImage(menuwindow::kBackX, menuwindow::kBackY, hud->images.pauseBack, 1);
     SetBlendMode(BlendMode::None, 0);
 }
 
@@ -98,10 +90,10 @@ void CShooting::DrawPauseMenu() {
     // The title bobs up four pixels and back down.
     const int bob = hud->pauseBob <= kBobTurn ? -hud->pauseBob : hud->pauseBob - kBobSteps;
     DrawSheetCell(kTitle, kTitle.y + bob, hudImages.pauseTexts);
-    DrawImage(kBoxX, kBoxY, hudImages.pauseBox, 1);
+    DrawImage(menuwindow::kBoxX, menuwindow::kBoxY, hudImages.pauseBox, 1);
     DrawSheetCell(kHeading, kHeading.y, hudImages.pauseTexts);
     DrawSheetCell(kResume, kResume.y, hudImages.pauseTexts);
     DrawSheetCell(kToTitle, kToTitle.y, hudImages.pauseTexts);
-    DrawSheetCell(kCursor, kCursor.y + kCursorStep * hud->pauseCursor, hudImages.pauseTexts);
+    menuwindow::DrawCursor(hud->pauseCursor, hudImages.pauseTexts);
     SetBlendMode(BlendMode::None, 0);
 }
