@@ -11,6 +11,7 @@ constexpr const char* kArchiveExtension = "dat";
 // The build sets the key; it must match the one the shipped archives were packed with.
 constexpr const char* kArchiveKey = ZENTARI_ARCHIVE_KEY;
 constexpr int kAntialiasedFont = 2;
+constexpr double kVerticalSyncSlackMs = 4.0;
 }  // namespace
 
 CDxApp::CDxApp() : game(std::make_unique<CGame>()) {
@@ -32,7 +33,7 @@ void CDxApp::Run(int colourBits, bool windowed) {
 void CDxApp::Start(int colourBits, bool windowed) {
     SetArchiveExtension(kArchiveExtension);
     SetArchiveKey(kArchiveKey);
-    lastFrameTime = GetClockMs();
+    ResetFrameClock();
     SetFontType(kAntialiasedFont);
     game->Init(this, colourBits, windowed);
 }
@@ -53,6 +54,7 @@ void CDxApp::Finish() {
 void CDxApp::ResetFrameClock() {
     frameDelta = 0.0f;
     lastFrameTime = GetClockMs();
+    nextFrameDue = lastFrameTime + frameInterval;
 }
 
 bool CDxApp::KeepRunning() const {
@@ -62,15 +64,18 @@ bool CDxApp::KeepRunning() const {
 }
 
 void CDxApp::WaitFrame() {
-    // Compares the reading taken before each sleep, so a frame is never
-    // shorter than the interval and a slow one is passed on in full.
-    float elapsed = static_cast<float>(GetClockMs() - lastFrameTime);
-    while (elapsed < frameInterval) {
-        elapsed = static_cast<float>(GetClockMs() - lastFrameTime);
-        Sleep(1);
+    // Frames fall due on a fixed grid, so waking a little late never delays the
+    // next one; a frame more than an interval behind starts a fresh grid rather
+    // than rushing to catch up. A slow frame is still passed on in full.
+    if (GetClockMs() - nextFrameDue > frameInterval) {
+        nextFrameDue = GetClockMs();
     }
-    frameDelta = elapsed * 0.001f;
-    lastFrameTime = GetClockMs();
+    // With vertical sync the present finishes the wait on the refresh itself.
+    WaitUntilClockMs(PresentWaitsForDisplay() ? nextFrameDue - kVerticalSyncSlackMs : nextFrameDue);
+    const double frameStart = GetClockMs();
+    frameDelta = static_cast<float>(frameStart - lastFrameTime) * 0.001f;
+    lastFrameTime = frameStart;
+    nextFrameDue += frameInterval;
 }
 
 void CDxApp::DrawFrame() {

@@ -27,6 +27,9 @@ class CDxApp {
     float frameDelta = 0.0f;
     // Clock reading at the start of the current frame, in fractional milliseconds.
     double lastFrameTime = 0.0;
+    // When the next frame may start on the same clock, kept apart from lastFrameTime so
+    // that lateness does not accumulate.
+    double nextFrameDue = 0.0;
     float frameInterval = 50.0f / 3.0f;
     int timerPeriod = 1;
     bool quitRequested = false;

@@ -2,10 +2,15 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <thread>
+
 namespace platform {
 namespace {
 constexpr double kMsPerSecond = 1000.0;
-}
+// Sleeps may overshoot by about a scheduler tick; the rest of the wait spins.
+constexpr double kSpinMs = 1.5;
+}  // namespace
 
 Clock::Clock() : start_(SDL_GetPerformanceCounter()) {}
 
@@ -30,6 +35,21 @@ void Clock::Sleep(int milliseconds) {
         manualMs_ += milliseconds;
     } else {
         SDL_Delay(Uint32(milliseconds));
+    }
+}
+
+void Clock::WaitUntil(double deadlineMs) {
+    if (manual_) {
+        manualMs_ = std::max(manualMs_, deadlineMs);
+        return;
+    }
+    for (double remaining = deadlineMs - NowMs(); remaining > 0.0;
+         remaining = deadlineMs - NowMs()) {
+        if (remaining > kSpinMs) {
+            SDL_Delay(Uint32(remaining - kSpinMs) + 1);
+        } else {
+            std::this_thread::yield();
+        }
     }
 }
 

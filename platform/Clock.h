@@ -13,6 +13,8 @@ class Clock {
     void SetManual(bool manual);
     double NowMs() const;
     void Sleep(int milliseconds);
+    // Returns at the deadline, not a scheduler tick after it; the manual clock jumps there.
+    void WaitUntil(double deadlineMs);
     void Advance(double milliseconds);
 
   private:

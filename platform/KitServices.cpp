@@ -99,6 +99,15 @@ void Sleep(int milliseconds) {
     Kit::Get().clock.Sleep(milliseconds);
 }
 
+void WaitUntilClockMs(double deadlineMs) {
+    Kit::Get().clock.WaitUntil(deadlineMs);
+}
+
+bool PresentWaitsForDisplay() {
+    const Kit& kit = Kit::Get();
+    return kit.running && kit.screen->PresentsOnVerticalBlank();
+}
+
 std::uint32_t GetTickCount() {
     // Wraps after 49 days, as the millisecond tick count always has.
     return std::uint32_t(std::uint64_t(Kit::Get().clock.NowMs()));

@@ -128,6 +128,10 @@ MessageBoxAnswer ShowMessageBox(const char* text, const char* caption, MessageBo
 // Milliseconds of a monotonic high-resolution clock (fractional).
 double GetClockMs();
 void Sleep(int milliseconds);
+// Returns once GetClockMs reaches the deadline, as close after it as the system allows.
+void WaitUntilClockMs(double deadlineMs);
+// True when presenting blocks until the display's next refresh (vertical sync at 60 Hz).
+bool PresentWaitsForDisplay();
 // Whole milliseconds since start-up, for seeding.
 std::uint32_t GetTickCount();
 // Finest sleep granularity the system reports, in milliseconds.

@@ -38,6 +38,7 @@ class Screen {
     virtual void SetTitle(const char* title) = 0;
     virtual void SetResizable(bool resizable) = 0;
     virtual void Present() = 0;
+    virtual bool PresentsOnVerticalBlank() const { return false; }
 
   protected:
     void DestroyRenderer();

@@ -7,6 +7,17 @@ Uint32 FullScreenFlag(bool windowed) {
     return windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 
+// Vertical sync paces the game only on a display that refreshes at the game's own
+// 60 Hz; on any other rate waiting for the refresh would bend the frame period.
+Uint32 VerticalSyncFlag(SDL_Window* window) {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0 || SDL_GetDesktopDisplayMode(display, &mode) != 0) {
+        return 0;
+    }
+    return mode.refresh_rate >= 59 && mode.refresh_rate <= 61 ? SDL_RENDERER_PRESENTVSYNC : 0;
+}
+
 }  // namespace
 
 std::unique_ptr<WindowScreen> WindowScreen::Create(const ScreenSettings& settings, LogFile& log) {
@@ -20,7 +31,8 @@ std::unique_ptr<WindowScreen> WindowScreen::Create(const ScreenSettings& setting
         log.Write("window: %s", SDL_GetError());
         return nullptr;
     }
-    screen->renderer_ = SDL_CreateRenderer(screen->window_, -1, SDL_RENDERER_ACCELERATED);
+    screen->renderer_ = SDL_CreateRenderer(
+        screen->window_, -1, SDL_RENDERER_ACCELERATED | VerticalSyncFlag(screen->window_));
     if (screen->renderer_ == nullptr) {
         log.Write("no accelerated renderer (%s); drawing in software", SDL_GetError());
         screen->renderer_ = SDL_CreateRenderer(screen->window_, -1, SDL_RENDERER_SOFTWARE);
@@ -30,7 +42,8 @@ std::unique_ptr<WindowScreen> WindowScreen::Create(const ScreenSettings& setting
         return nullptr;
     }
     SDL_RenderSetLogicalSize(screen->renderer_, settings.width, settings.height);
-    log.Write("renderer: %s", screen->RendererName().c_str());
+    log.Write("renderer: %s%s", screen->RendererName().c_str(),
+              screen->PresentsOnVerticalBlank() ? ", vertical sync" : "");
     return screen;
 }
 
@@ -55,6 +68,12 @@ void WindowScreen::SetResizable(bool resizable) {
 
 void WindowScreen::Present() {
     SDL_RenderPresent(renderer_);
+}
+
+bool WindowScreen::PresentsOnVerticalBlank() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer_, &info) == 0 &&
+           (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
 }  // namespace platform

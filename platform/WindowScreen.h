@@ -19,6 +19,7 @@ class WindowScreen : public Screen {
     void SetTitle(const char* title) override;
     void SetResizable(bool resizable) override;
     void Present() override;
+    bool PresentsOnVerticalBlank() const override;
 
   private:
     WindowScreen() = default;

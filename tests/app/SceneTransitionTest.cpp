@@ -7,6 +7,7 @@
 #include "app/KeyState.h"
 #include "frontend/CStart.h"
 #include "platform/KeyCodes.h"
+#include "platform/Platform.h"
 #include "play/CShooting.h"
 #include "support/TempGameFolder.h"
 #include "tools/runner/HeadlessSession.h"
@@ -98,20 +99,33 @@ TEST_F(BootedGame, ClosingTheWindowEndsTheLoop) {
     EXPECT_FALSE(session.Step());
 }
 
-TEST_F(BootedGame, FrameDeltaIsTheMeasuredFrameAndNeverShorterThanTheInterval) {
+TEST_F(BootedGame, FramesFallDueOnAFixedGridAndFrameDeltaIsTheMeasuredFrame) {
     CDxApp& app = *session.Game().app;
     struct Case {
         double frameMs;
         float expectedDelta;
     };
-    // A short frame is padded by 1 ms sleeps, measured before each sleep.
-    const Case cases[] = {{50.0, 0.05f}, {20.0, 0.02f}, {5.0, 0.017f}, {0.0, 0.017f}};
+    const float interval = app.frameInterval * 0.001f;
+    // A quick frame waits for its due time; one late by less than an interval is
+    // made up by a shorter next one; one further behind starts a fresh grid and is
+    // passed on in full.
+    const Case cases[] = {
+        {0.0, interval}, {5.0, interval}, {20.0, 0.02f},    {0.0, 2.0f * interval - 0.02f},
+        {50.0, 0.05f},   {0.0, interval}, {16.0, interval}, {0.0, interval}};
+    FrameInput onGrid;
+    onGrid.deltaMs = 0.0;
+    session.Step(onGrid);
+    const double start = GetClockMs();
+    double summedMs = 0.0;
     for (const Case& c : cases) {
         FrameInput input;
         input.deltaMs = c.frameMs;
         session.Step(input);
+        summedMs += app.frameDelta * 1000.0;
         EXPECT_NEAR(app.frameDelta, c.expectedDelta, 1e-6f) << c.frameMs << " ms";
     }
+    // The game's clock is the wall clock: nothing is lost between frames.
+    EXPECT_NEAR(summedMs, GetClockMs() - start, 1e-3);
 }
 
 TEST_F(BootedGame, MovingBombToButtonOneSwapsThePadRolesButKeepsTheKeys) {
