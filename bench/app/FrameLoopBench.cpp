@@ -2,6 +2,7 @@
 // real clock), so the figures include the real wait and present.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -17,8 +18,11 @@ void UseOffscreenDevices() {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
-// Mean, deviation and worst of 600 real frame periods, in milliseconds.
+// A minute of real frame periods, present to present on the wall clock, beside
+// what the game's own clock made of the same minute.
 void BM_PacedLoopFramePeriod(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int kFrames = 3600;
     UseOffscreenDevices();
     BenchGameFolder folder;
     for (auto _ : state) {
@@ -30,25 +34,36 @@ void BM_PacedLoopFramePeriod(benchmark::State& state) {
         // The first frame carries the title's loading time; the loop proper starts after it.
         process.Turn();
         std::vector<double> periods;
-        for (int frame = 0; frame < 600; ++frame) {
+        periods.reserve(kFrames);
+        double gameClockMs = 0.0;
+        auto previous = Clock::now();
+        for (int frame = 0; frame < kFrames; ++frame) {
             process.Turn();
-            periods.push_back(process.App().frameDelta * 1000.0);
+            const auto presented = Clock::now();
+            periods.push_back(
+                std::chrono::duration<double, std::milli>(presented - previous).count());
+            gameClockMs += process.App().frameDelta * 1000.0;
+            previous = presented;
         }
         process.Shutdown();
-        double sum = 0.0;
-        double worst = 0.0;
+        double wallMs = 0.0;
         for (double period : periods) {
-            sum += period;
-            worst = std::max(worst, period);
+            wallMs += period;
         }
-        const double mean = sum / static_cast<double>(periods.size());
+        const double mean = wallMs / kFrames;
         double squares = 0.0;
         for (double period : periods) {
             squares += (period - mean) * (period - mean);
         }
+        std::vector<double> sorted = periods;
+        std::sort(sorted.begin(), sorted.end());
         state.counters["mean_ms"] = mean;
-        state.counters["stddev_ms"] = std::sqrt(squares / static_cast<double>(periods.size()));
-        state.counters["worst_ms"] = worst;
+        state.counters["stddev_ms"] = std::sqrt(squares / kFrames);
+        state.counters["p1_ms"] = sorted[kFrames / 100];
+        state.counters["p99_ms"] = sorted[kFrames - kFrames / 100];
+        state.counters["worst_ms"] = sorted.back();
+        // Per cent by which the game's clock differs from the wall clock over the run.
+        state.counters["clock_drift_pct"] = (gameClockMs - wallMs) / wallMs * 100.0;
     }
 }
 BENCHMARK(BM_PacedLoopFramePeriod)->Iterations(1)->Unit(benchmark::kMillisecond);
