@@ -22,10 +22,14 @@ CJikiShot::CJikiShot(CShooting* sceneOwner, int imageHandle, int cellWidth, int 
       y(static_cast<float>(centreY)) {}
 
 void CJikiShot::Draw() {
-    SetBlendMode(BlendMode::Alpha, alpha);
+    DrawCell(BlendMode::Alpha, alpha, image);
+}
+
+void CJikiShot::DrawCell(BlendMode blendMode, int blendParameter, int sheet) const {
+    SetBlendMode(blendMode, blendParameter);
     DrawImageRect(static_cast<int>(x - static_cast<float>(width / 2)),
                   static_cast<int>(y - static_cast<float>(height / 2)), frameX * width,
-                  frameY * height, width, height, image, 1, 0);
+                  frameY * height, width, height, sheet, 1, 0);
     SetBlendMode(BlendMode::None, 100);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "enemy/HitRect.h"
+#include "platform/Platform.h"
 #include "play/ObjectList.h"
 
 class CShooting;
@@ -43,6 +44,8 @@ class CJikiShot : public ListLinks<CJikiShot> {
     int grazed = 0;
 
   protected:
+    // The base draw in another blend, strength or sheet, for kinds that fade or burst.
+    void DrawCell(BlendMode blendMode, int blendParameter, int sheet) const;
     bool OutsideBox(float left, float top, float right, float bottom) const {
         return x > right || x < left || y > bottom || y < top;
     }

@@ -34,6 +34,11 @@ inline float WrapIntoTurn(float angle) {
     return angle < 0.0f ? angle + kFullTurn : angle;
 }
 
+// Into [-pi, pi), the range of the headings atan2 gives, for turning toward one.
+inline float WrapAroundZero(float angle) {
+    return WrapIntoTurn(angle + kPi) - kPi;
+}
+
 // At a full turn or past it, back to 0 (the remainder is dropped).
 inline float RestartAtTurn(float angle) {
     return angle >= kFullTurn ? 0.0f : angle;

@@ -58,7 +58,11 @@ bool CEnemyBullet::CheckOutOf(const RemovalBox& box) {
 }
 
 void CEnemyBullet::DrawTurned(BlendMode blendMode, float turn) const {
-    SetBlendMode(blendMode, alpha);
+    DrawTurned(blendMode, alpha, turn);
+}
+
+void CEnemyBullet::DrawTurned(BlendMode blendMode, int blendParameter, float turn) const {
+    SetBlendMode(blendMode, blendParameter);
     DrawImageRotated(static_cast<int>(x), static_cast<int>(y), 1.0, turn, image, 1, 0);
     SetBlendMode(BlendMode::None, 100);
 }

@@ -28,6 +28,8 @@ class CEnemyBullet : public CJikiShot {
     bool CheckOutOf(const RemovalBox& box);
     // The whole image turned by `turn` radians about the centre.
     void DrawTurned(BlendMode blendMode, float turn) const;
+    // The same with a blend parameter of its own instead of `alpha`.
+    void DrawTurned(BlendMode blendMode, int blendParameter, float turn) const;
     // Advances an angle, bringing it back by whole turns once it passes 2 pi.
     static float TurnedOn(float angle, float step);
 

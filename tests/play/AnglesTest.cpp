@@ -40,6 +40,25 @@ TEST(Angles, EachWrapKeepsItsOwnEdges) {
     }
 }
 
+TEST(Angles, AroundZeroTakesMinusPiButNotPi) {
+    using angles::kPi;
+    const struct {
+        float angle;
+        float wrapped;
+    } cases[] = {
+        {0.5f, 0.5f},
+        {kPi, -kPi},
+        {-kPi, -kPi},
+        {1.5f * kPi, -0.5f * kPi},
+        {-4.0f, -4.0f + kFullTurn},
+        {2.0f * kFullTurn + 0.5f, 0.5f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.angle);
+        EXPECT_NEAR(angles::WrapAroundZero(c.angle), c.wrapped, 1e-5f);
+    }
+}
+
 TEST(Angles, TheDegreeIsTheGamesOwnNotPiOver180) {
     EXPECT_FLOAT_EQ(angles::kDegree * 180.0f, 3.14f);
     EXPECT_NE(angles::kDegree, angles::kPi / 180.0f);
