@@ -404,6 +404,21 @@ class CShooting : public CAction {
     void CreateMoveHitObject(int x, int y, int speed, float angle);
     // A laser hanging below (x, y): it opens after 1 s, holds 2 s and fades (enemy/bullets/CLaser).
     void CreateLaser(int x, int y);
+    // Four spheres orbiting a centre that flies at the ship (enemy/bullets/CEnemyRotShot*):
+    // 1 spreads and sprays, 2 breathes, 3 closes and bursts, 4 closes and spins out.
+    void CreateRotRing1(int x, int y, int speed, int unused, int radius, int radialSpeed,
+                        int angularSpeed);
+    void CreateRotRing2(int x, int y, int speed, int unused, int radius, int radialSpeed,
+                        int angularSpeed);
+    void CreateRotRing3(int x, int y, int speed, int unused, int radius, int radialSpeed,
+                        int angularSpeed);
+    void CreateRotRing4(int x, int y, int speed, int unused, int radius, int radialSpeed,
+                        int angularSpeed);
+    // From a 400 px circle about (x, y), closing in at `speed` and swinging back out;
+    // `sign` -1 mirrors it vertically.
+    void CreateNarrowSpiralShot(int x, int y, float speed, float angle, int sign);
+    // 36 of them, 10 degrees apart from one random start.
+    void CreateNarrowSpiralRing(int x, int y, float speed, int sign);
 
     ObjectList<CEnemy> enemies;
     // The current boss, owned; deleted only through DeleteBoss, after the lists are emptied.

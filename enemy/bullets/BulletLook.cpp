@@ -1,7 +1,7 @@
 #include "enemy/bullets/BulletLook.h"
 
 namespace {
-// In the order of Look; images are numbers of the bullet image table.
+// In the order of Look; images are numbers of the bullet image table unless marked play.
 constexpr BulletLook kLooks[] = {
     {0, 10, 10, {-3, -3, 3, 3}, false, BulletDraw::Cell},
     {3, 16, 16, {-5, -5, 5, 5}, false, BulletDraw::Cell},
@@ -14,6 +14,9 @@ constexpr BulletLook kLooks[] = {
     {42, 31, 127, {-4, -4, 4, 4}, false, BulletDraw::Own},
     {-1, 0, 0, {0, 0, 10, 10}, false, BulletDraw::Nothing},
     {-1, 0, 0, {-2, -2, 2, 2}, false, BulletDraw::Nothing},
+    {20, 45, 45, {-17, -17, 17, 17}, true, BulletDraw::Cell, true},
+    {25, 32, 32, {-5, -5, 5, 5}, false, BulletDraw::UprightAdditive},
+    {22, 45, 45, {-12, -12, 12, 12}, false, BulletDraw::UprightAdditive},
 };
 static_assert(sizeof(kLooks) / sizeof(kLooks[0]) == static_cast<int>(Look::Count));
 }  // namespace

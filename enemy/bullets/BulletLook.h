@@ -23,6 +23,8 @@ enum class BulletDraw {
     Turned,
     // The whole image turned to the heading, additive.
     TurnedAdditive,
+    // The whole image, unturned, additive.
+    UprightAdditive,
     // The kind draws itself.
     Own,
     // Invisible hit objects.
@@ -38,6 +40,8 @@ struct BulletLook {
     // The colour picks an image of its own (added to `image`) instead of a sheet column.
     bool colourPicksImage;
     BulletDraw draw;
+    // `image` numbers the play image table (`images`) rather than the bullet table.
+    bool playImage = false;
 };
 
 enum class Look {
@@ -52,6 +56,10 @@ enum class Look {
     Spear,
     HitObject,
     MoveHitObject,
+    // The four spheres of an orbiting ring, one play image per colour 0-3.
+    RingSphere,
+    NarrowSpiral,
+    SplashBall,
     Count
 };
 

@@ -12,7 +12,8 @@ int ImageOf(const CShooting* owner, const BulletLook& look, int colour) {
     if (look.image < 0) {
         return -1;
     }
-    return owner->bulletImages->Get(look.colourPicksImage ? look.image + colour : look.image);
+    const ImageTable& table = look.playImage ? *owner->images : *owner->bulletImages;
+    return table.Get(look.colourPicksImage ? look.image + colour : look.image);
 }
 }  // namespace
 
@@ -37,6 +38,9 @@ void CEnemyBullet::Draw() {
             break;
         case BulletDraw::TurnedAdditive:
             DrawTurned(BlendMode::Add, angle);
+            break;
+        case BulletDraw::UprightAdditive:
+            DrawTurned(BlendMode::Add, 0.0f);
             break;
         case BulletDraw::Own:
         case BulletDraw::Nothing:

@@ -1,0 +1,40 @@
+#include "enemy/bullets/CEnemyRotShot.h"
+
+#include <cmath>
+
+#include "play/CShooting.h"
+
+CEnemyRotShot::CEnemyRotShot(CShooting* sceneOwner, int startX, int startY, int centreSpeed,
+                             float centreHeading, int startRadius, int growth, int turnRate,
+                             float startPhase, int colour)
+    : CEnemyBullet(sceneOwner, Look::RingSphere, colour, startX, startY, 0.0f),
+      radius(static_cast<float>(startRadius)),
+      phase(startPhase),
+      heading(centreHeading),
+      radialSpeed(growth),
+      angularSpeed(turnRate),
+      centreX(static_cast<float>(startX)),
+      centreY(static_cast<float>(startY)),
+      volleys(sceneOwner->gameMode) {
+    speed = centreSpeed;
+    persistent = 1;
+}
+
+bool CEnemyRotShot::CheckOut() {
+    return CheckOutOf({-130.0f, -139.0f, 578.0f, 620.0f});
+}
+
+void CEnemyRotShot::Turn(float frameDelta) {
+    phase = TurnedOn(phase, static_cast<float>(angularSpeed) * frameDelta);
+}
+
+void CEnemyRotShot::MoveCentre(float frameDelta) {
+    const float step = static_cast<float>(speed) * frameDelta;
+    centreX += std::cos(heading) * step;
+    centreY += std::sin(heading) * step;
+}
+
+void CEnemyRotShot::PlaceOnCircle() {
+    x = centreX + radius * std::cos(phase);
+    y = centreY + radius * std::sin(phase);
+}
