@@ -397,6 +397,8 @@ class CShooting : public CAction {
     void CreateFallShot(int x, int y, int colour);
     void CreateBlueFallShot(int x, int y, int vyBase);
     void CreateSplashFragment(int x, int y, int speed, float angle, int maxFallBase);
+    // A ball that splashes into `bursts` + 1 frames of five fragments where it leaves the field.
+    void CreateSplashBall(int x, int y, int speed, float angle, int maxFallBase, int bursts);
     void CreateSpiralRing(int x, int y, int radius, int radialSpeed, float angle,
                           float angularSpeed, int multiplier, int colour);
     void CreateLaserSpear(int x, int y, float angle);

@@ -10,6 +10,7 @@
 #include "enemy/bullets/CEnemySinShot.h"
 #include "enemy/bullets/CEnemySpChgShot.h"
 #include "enemy/bullets/CEnemySpiralShot.h"
+#include "enemy/bullets/CEnemySplashBallShot.h"
 #include "enemy/bullets/CEnemyStarCurveShot.h"
 #include "enemy/bullets/CEnemyStarShot.h"
 #include "enemy/bullets/CHitObject.h"
@@ -139,6 +140,11 @@ void CShooting::CreateSplashFragment(int x, int y, int speed, float angle, int m
     const int maxFall = maxFallBase + Random() % kBlueSpread;
     enemyShots.Append(
         new CEnemyAccelYBlueShot(this, x, y, vx, static_cast<float>(vy), gravity, maxFall));
+}
+
+void CShooting::CreateSplashBall(int x, int y, int speed, float angle, int maxFallBase,
+                                 int bursts) {
+    enemyShots.Append(new CEnemySplashBallShot(this, x, y, speed, angle, maxFallBase, bursts));
 }
 
 void CShooting::CreateSpiralRing(int x, int y, int radius, int radialSpeed, float angle,
