@@ -406,6 +406,12 @@ class CShooting : public CAction {
     void CreateMoveHitObject(int x, int y, int speed, float angle);
     // A laser hanging below (x, y): it opens after 1 s, holds 2 s and fades (enemy/bullets/CLaser).
     void CreateLaser(int x, int y);
+    // The same with its own charge time, hold and fade per second.
+    void CreateLaserTimed(int x, int y, float delay, float hold, int fadeRate);
+    // A timed laser with a charge glow at its point (enemy/bullets/CLaser2).
+    void CreateLaser2(int x, int y, float delay, float hold, int fadeRate);
+    // A guide line that throws two spears along `angle` (an effect in `bulletEffects`).
+    void CreateLaserWeb(int x, int y, float angle);
     // Four spheres orbiting a centre that flies at the ship (enemy/bullets/CEnemyRotShot*):
     // 1 spreads and sprays, 2 breathes, 3 closes and bursts, 4 closes and spins out.
     void CreateRotRing1(int x, int y, int speed, int unused, int radius, int radialSpeed,

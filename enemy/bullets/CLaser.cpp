@@ -38,7 +38,8 @@ CLaser::CLaser(CShooting* sceneOwner, int centreX, int centreY, float chargeTime
 }
 
 void CLaser::Move(float frameDelta) {
-    // Only the opened beam hurts.
+    Step(frameDelta);
+    // Only the opened beam hurts, from the very frame it opens: the timer starts full.
     if (alpha > kChargingAlpha) {
         hitTimer += frameDelta;
         if (hitTimer > kHitPeriod) {
@@ -46,48 +47,53 @@ void CLaser::Move(float frameDelta) {
             LayHitColumn();
         }
     }
-    timer += frameDelta;
+    CheckOut();
+}
+
+void CLaser::Step(float frameDelta) {
     switch (state) {
         case Charging:
-            if (timer >= delay) {
-                timer = 0.0f;
+            if (StateTimePassed(frameDelta, delay)) {
                 state = Opening;
                 ++frameX;
             }
             break;
         case Opening:
-            if (timer >= kOpenStep) {
-                timer = 0.0f;
+            if (StateTimePassed(frameDelta, kOpenStep)) {
                 state = Widening;
                 ++frameX;
                 alpha += kOpenAlpha;
             }
             break;
         case Widening:
-            if (timer >= kOpenStep) {
-                timer = 0.0f;
+            if (StateTimePassed(frameDelta, kOpenStep)) {
                 state = Holding;
                 ++frameX;
                 alpha += kWidenAlpha;
             }
             break;
         case Holding:
-            if (timer >= hold) {
-                timer = 0.0f;
+            if (StateTimePassed(frameDelta, hold)) {
                 state = Fading;
             }
             break;
-        case Fading:
+        default:
             alpha = static_cast<int>(static_cast<float>(alpha) -
                                      static_cast<float>(fadeRate) * frameDelta);
             if (alpha <= 0) {
                 dead = true;
             }
             break;
-        default:
-            break;
     }
-    CheckOut();
+}
+
+bool CLaser::StateTimePassed(float frameDelta, float limit) {
+    timer += frameDelta;
+    if (timer <= limit) {
+        return false;
+    }
+    timer = 0.0f;
+    return true;
 }
 
 void CLaser::LayHitColumn() {

@@ -1,6 +1,7 @@
 // A vertical laser hanging below its point: it charges faintly, opens in
 // three quick cells, holds, then fades. While bright it hurts through a
 // column of short-lived hit objects laid along the beam every 0.1 s.
+// CLaser2 adds a charge glow at its point.
 #pragma once
 
 #include "enemy/CJikiShot.h"
@@ -25,5 +26,8 @@ class CLaser : public CJikiShot {
     int fadeRate;
 
   private:
+    void Step(float frameDelta);
+    // Past `limit` in the current state: the timer restarts for the next one.
+    bool StateTimePassed(float frameDelta, float limit);
     void LayHitColumn();
 };
