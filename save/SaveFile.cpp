@@ -1,10 +1,16 @@
 #include "save/SaveFile.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <string_view>
+#include <utility>
 
 namespace savefile {
+namespace {
+constexpr std::string_view kLineEnds = "\r\n";
+}  // namespace
 
 ReadResult Read(const std::string& path, std::string& contents) {
     errno = 0;
@@ -37,6 +43,25 @@ bool Replace(const std::string& path, const std::string& contents) {
         return false;
     }
     return true;
+}
+
+std::vector<std::string> FirstLines(const std::string& raw, std::size_t count) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < raw.size() && lines.size() < count) {
+        std::size_t end = raw.find_first_of(kLineEnds, start);
+        if (end == std::string::npos) {
+            end = raw.size();
+        }
+        std::string line = raw.substr(start, std::min(end - start, kMaxLineBytes));
+        if (const std::size_t nul = line.find('\0'); nul != std::string::npos) {
+            line.resize(nul);
+        }
+        lines.push_back(std::move(line));
+        // CR LF is one line end.
+        start = end + (raw.compare(end, kLineEnds.size(), kLineEnds) == 0 ? 2 : 1);
+    }
+    return lines;
 }
 
 }  // namespace savefile

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace savefile {
 
@@ -18,5 +19,11 @@ enum class ReadResult { Read, Missing, Unreadable };
 ReadResult Read(const std::string& path, std::string& contents);
 // True once `contents` is the whole of `path`; on false `path` is unchanged.
 bool Replace(const std::string& path, const std::string& contents);
+
+// A hand-edited line longer than this is cut here; the rest of it is skipped.
+constexpr std::size_t kMaxLineBytes = 254;
+// The first `count` lines of `raw`: LF, CR LF and a lone CR end a line, and
+// each is cut at 254 bytes and at a NUL byte.
+std::vector<std::string> FirstLines(const std::string& raw, std::size_t count);
 
 }  // namespace savefile

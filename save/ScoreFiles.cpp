@@ -5,34 +5,13 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <string_view>
-#include <vector>
+
+#include "save/SaveFile.h"
 
 namespace scorefiles {
 namespace {
 constexpr std::array<std::int32_t, kPlaces> kDefaultScores = {100000, 90000, 80000,
                                                               70000,  60000, 50000};
-constexpr std::string_view kLineEnds = "\r\n";
-
-// The first `count` lines of `raw`, each cut at 254 bytes and at a NUL byte.
-std::vector<std::string> FirstLines(const std::string& raw, std::size_t count) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < raw.size() && lines.size() < count) {
-        std::size_t end = raw.find_first_of(kLineEnds, start);
-        if (end == std::string::npos) {
-            end = raw.size();
-        }
-        std::string line = raw.substr(start, std::min(end - start, kMaxLineBytes));
-        if (const std::size_t nul = line.find('\0'); nul != std::string::npos) {
-            line.resize(nul);
-        }
-        lines.push_back(std::move(line));
-        // CR LF is one line end.
-        start = end + (raw.compare(end, kLineEnds.size(), kLineEnds) == 0 ? 2 : 1);
-    }
-    return lines;
-}
 
 // The decimal number at `position`, clamped to [low, high]; false when none is there.
 template <typename Number>
@@ -108,7 +87,7 @@ std::string ScoreFileName(int mode) {
 void ReadScores(const std::string& raw, Places& places) {
     std::string date = kNoDate;
     auto entry = places.begin();
-    for (const std::string& line : FirstLines(raw, kPlaces)) {
+    for (const std::string& line : savefile::FirstLines(raw, kPlaces)) {
         ReadEntry(line, *entry, date);
         entry->date = date;
         ++entry;
@@ -127,7 +106,7 @@ std::string ScoresText(const Places& places) {
 
 void ReadStageProgress(const std::string& raw, StageTable& table) {
     std::size_t ship = 0;
-    for (const std::string& line : FirstLines(raw, kShipColumns)) {
+    for (const std::string& line : savefile::FirstLines(raw, kShipColumns)) {
         const char* position = line.c_str();
         for (int mode = 0; mode < kStageFileModes; ++mode) {
             if (!NextInt(position, table[static_cast<std::size_t>(mode)][ship])) {

@@ -19,7 +19,6 @@ constexpr int kPlaces = 6;
 constexpr int kShipColumns = 6;
 // Modes with a line of the stage file.
 constexpr int kStageFileModes = 4;
-constexpr std::size_t kMaxLineBytes = 254;
 // Longer dates in a hand-edited file are cut.
 constexpr std::size_t kMaxDateBytes = 9;
 constexpr const char* kNoDate = "--/--";
