@@ -61,6 +61,7 @@ void CShooting::Init(CGame* owner) {
     keyStates = owner->keyStates;
     text = owner->text.get();
     text->Init(app);
+    LoadSettings();
     stageScript->Attach(owner);
     stage = 1;
     LoadScores();

@@ -74,6 +74,12 @@ class CShooting : public CAction {
     void Bind(int entry, int slot);
     void ResetBindings();
 
+    // ---- settings file (save/ShootingSettings.cpp) ----
+    // At creation: configData.dat, or the defaults without it (the file is not made then).
+    void LoadSettings();
+    // A box tells when the file cannot be written; the settings stay as they are in play.
+    void SaveSettings();
+
     // ---- random numbers ----
     std::int32_t Random();
     std::int32_t StageRandom();
@@ -535,8 +541,6 @@ class CShooting : public CAction {
     void LeaveClearedStage();
     // Back to the title after the game-over results; the settings are stored unless told not to.
     void LeaveGameOver(bool storeSettings);
-    // Where the settings file is written at the end of a game; it has no writer yet.
-    void StoreSettings();
     void StepStageEndKeys();
     void DrawResults();
     void DrawContinue();

@@ -192,7 +192,7 @@ void CShooting::LeaveClearedStage() {
     } else if (gameMode == ModeExtra1 || gameMode == ModeExtra2) {
         game->RequestReturnToTitle();
         unlocked = 1;
-        StoreSettings();
+        SaveSettings();
     } else if (stage < kLastStage) {
         game->RequestNextStage();
     } else {
@@ -200,17 +200,13 @@ void CShooting::LeaveClearedStage() {
         if (continues >= kFullContinues) {
             unlocked = 1;
         }
-        StoreSettings();
+        SaveSettings();
     }
 }
 
 void CShooting::LeaveGameOver(bool storeSettings) {
     game->RequestReturnToTitle();
     if (storeSettings) {
-        StoreSettings();
+        SaveSettings();
     }
-}
-
-void CShooting::StoreSettings() {
-    // The settings file gets its writer with the settings screen; game ends already call here.
 }

@@ -289,6 +289,13 @@ TEST_P(Exit, ClearingTheLastStageUnlocksOnlyWithoutAContinue) {
     Press(key::Z);
     EXPECT_EQ(Game().toScene, c.requested);
     EXPECT_EQ(Play().unlocked, c.unlocked);
+    // A game that ends here stores its settings, the unlocked flag on the last line.
+    const std::string stored = folder.Read("configData.dat");
+    if (c.requested == CGame::ScenePlay) {
+        EXPECT_EQ(stored, "");
+    } else {
+        EXPECT_EQ(stored, "34\n32\n9\n27\n12\n3\n3\n0\n100\n" + std::to_string(c.unlocked) + "\n");
+    }
     RunToScene(c.scene);
 }
 
