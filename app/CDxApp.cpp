@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/CGame.h"
+#include "app/ScreenSettings.h"
 #include "platform/KeyCodes.h"
 #include "platform/Platform.h"
 
@@ -10,7 +11,6 @@ namespace {
 constexpr const char* kArchiveExtension = "dat";
 // The build sets the key; it must match the one the shipped archives were packed with.
 constexpr const char* kArchiveKey = ZENTARI_ARCHIVE_KEY;
-constexpr int kAntialiasedFont = 2;
 constexpr double kVerticalSyncSlackMs = 4.0;
 }  // namespace
 

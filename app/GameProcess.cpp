@@ -10,9 +10,6 @@ namespace {
 constexpr const char* kScreenSettingsFile = "wndData.dat";
 constexpr const char* kFullScreenQuestion = "フルスクリーンモードで起動しますか？";
 constexpr const char* kFullScreenCaption = "画面設定";
-constexpr int kScreenWidth = 640;
-constexpr int kScreenHeight = 480;
-constexpr int kRefreshRate = 60;
 
 bool AskFullScreen() {
     return ShowMessageBox(kFullScreenQuestion, kFullScreenCaption, MessageBoxStyle::YesNo) ==
@@ -63,9 +60,8 @@ bool GameProcess::Boot() {
     if (PlatformInit() == -1) {
         return false;
     }
-    SetColorKey(0, 255, 0);
+    SetDrawingDefaults();
     std::srand(GetTickCount());
-    SetDrawTarget(-2);
     app = std::make_unique<CDxApp>();
     app->Start(colourBits, windowed);
     return true;

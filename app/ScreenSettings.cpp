@@ -3,8 +3,16 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/Platform.h"
+
 namespace {
 constexpr int kLineLimit = 49;
+constexpr int kBackBuffer = -2;
+}  // namespace
+
+void SetDrawingDefaults() {
+    SetColorKey(0, 255, 0);
+    SetDrawTarget(kBackBuffer);
 }
 
 ScreenSettings ParseScreenSettings(std::string_view firstLine) {

@@ -4,6 +4,16 @@
 #include <optional>
 #include <string_view>
 
+// The picture every screen mode shows.
+constexpr int kScreenWidth = 640;
+constexpr int kScreenHeight = 480;
+constexpr int kRefreshRate = 60;
+constexpr int kAntialiasedFont = 2;
+
+// How the kit draws once it runs, set again after a screen-mode change: pure
+// green is transparent and drawing goes to the back buffer.
+void SetDrawingDefaults();
+
 struct ScreenSettings {
     enum class Mode { Ask, FullScreen, Window };
 

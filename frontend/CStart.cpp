@@ -1,5 +1,6 @@
 #include "frontend/CStart.h"
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 
@@ -38,6 +39,10 @@ constexpr int kWobbleReach = 2;
 
 constexpr float kSlideTick = 0.01f;
 constexpr int kSlideSteps = 40;
+// The screen a cross-fade leads to shows from this step on, brightening by 16 a step.
+constexpr int kSlideShownStep = 25;
+constexpr int kSlideAlphaPerStep = 16;
+constexpr int kOpaque = 255;
 
 int LoadBitmap(const std::string& name) {
     return LoadImage(("BITMAP/" + name).c_str(), 0);
@@ -104,7 +109,13 @@ void CStart::LoadImagesAndSounds() {
     SetSoundLoadMode(SoundLoadMode::DecodeAtLoad);
     for (std::size_t i = 0; i < menuSounds.size(); ++i) {
         menuSounds[i] = LoadSound(kMenuSoundFiles[i], kSoundBuffers, -1);
-        SetSoundVolume(playScene->volume * 255 / 100, menuSounds[i]);
+    }
+    SetVolumeOfMenuSounds();
+}
+
+void CStart::SetVolumeOfMenuSounds() {
+    for (const int handle : menuSounds) {
+        SetSoundVolume(playScene->volume * 255 / 100, handle);
     }
 }
 
@@ -212,6 +223,12 @@ void CStart::Frame() {
         case SettingsFade:
             StepCrossFade();
             break;
+        case Settings:
+            StepSettings();
+            break;
+        case KeyConfiguration:
+            StepKeyConfiguration();
+            break;
         default:
             StepSubScreen();
             break;
@@ -289,13 +306,7 @@ void CStart::StepMainMenu() {
             returnState = MainMenu;
             TitleElementsLeave();
         } else if (mainCursor == EntrySettings) {
-            menuState = SettingsFade;
-            slideIn = true;
-            settingsCursor = 0;
-            windowedWanted = windowedNow;
-            livesChoice = playScene->startLives - 1;
-            bombsChoice = playScene->startBombs;
-            TitleElementsLeave();
+            OpenSettings();
         } else {
             game->app->quitRequested = true;
         }
@@ -323,16 +334,22 @@ void CStart::StepCrossFade() {
     }
 }
 
-// The records and settings screens have no pages yet: backing out is all they do.
+// The records screens have no pages yet: backing out is all they do.
 void CStart::StepSubScreen() {
     if (!BackPressed()) {
         return;
     }
-    const bool records = menuState <= ResetQuestion;
-    menuState = records ? RecordsFade : SettingsFade;
+    menuState = RecordsFade;
     slideIn = false;
     PlayMenuSound(SoundCancel);
     TitleElementsReturn();
+}
+
+int CStart::CrossFadeAlpha() const {
+    if (slideStep < kSlideShownStep) {
+        return 0;
+    }
+    return std::min(kSlideAlphaPerStep * (slideStep - (kSlideShownStep - 1)), kOpaque);
 }
 
 void CStart::UpdateTitleElements() {
@@ -383,5 +400,7 @@ void CStart::Draw() {
                          images.cursor, 1, 0);
     } else if (menuState == Select) {
         DrawSelect();
+    } else {
+        DrawSettingsScreens();
     }
 }

@@ -32,6 +32,20 @@ class CStart : public CAction {
         KeyConfiguration = 11,
     };
     enum MainEntry { EntryStart = 0, EntryRecords = 1, EntrySettings = 2, EntryQuit = 3 };
+    // The settings screen's entries, in cursor order.
+    enum SettingsEntry {
+        SettingLives = 0,
+        SettingBombs = 1,
+        SettingWindow = 2,
+        SettingMusic = 3,
+        SettingVolume = 4,
+        SettingKeys = 5,
+        SettingDefaults = 6,
+        SettingBack = 7,
+        SettingsEntries = 8,
+    };
+    // The key-configuration screen: one entry an action (Action order), then these.
+    enum KeyEntry { KeyDefaults = 5, KeyBack = 6, KeyEntries = 7 };
     // In the order of the menu sound files (CStart.cpp).
     enum MenuSound { SoundDecide = 0, SoundCancel = 1, SoundCursor = 2, MenuSoundCount = 3 };
     static constexpr int kMenuEntries = 4;
@@ -52,6 +66,11 @@ class CStart : public CAction {
     void ReleaseImages();
     void PlayTitleMusic();
     void EnterMainMenu();
+    // The three menu sounds at the volume setting.
+    void SetVolumeOfMenuSounds();
+    // Carries out the window mode chosen on the settings screen and rebuilds what the
+    // change discards; false when the mode was not to change.
+    bool ApplyWindowMode();
 
     CGame* game = nullptr;
     CShooting* playScene = nullptr;
@@ -83,6 +102,7 @@ class CStart : public CAction {
     int livesChoice = 0;
     int bombsChoice = 3;
     int settingsCursor = 0;
+    int keyCursor = 0;
 
     CTitleBG background;
     CTitleFader titleChr;
@@ -125,10 +145,24 @@ class CStart : public CAction {
     void StepBuildUp();
     void StepMainMenu();
     void StepCrossFade();
+    // The alpha of the screen a cross-fade leads to; 0 while it is not yet shown.
+    int CrossFadeAlpha() const;
     void StepSubScreen();
     void UpdateTitleElements();
     void TitleElementsLeave();
     void TitleElementsReturn();
+
+    // The settings and key-configuration screens (frontend/StartSettings.cpp).
+    void OpenSettings();
+    void StepSettings();
+    void ChangeSetting(int direction);
+    void ChooseSetting();
+    void LeaveSettings();
+    void StepKeyConfiguration();
+    // The settings screen at `alpha`, the key-configuration screen opaque, or nothing.
+    void DrawSettingsScreens();
+    void DrawSettings(int alpha);
+    void DrawKeyConfiguration();
 
     // The selection screen (frontend/StartSelect.cpp).
     void OpenSelect();

@@ -58,6 +58,10 @@ void RequestClose() {
     Kit::Get().headless.closeRequested = true;
 }
 
+void RefuseWindowModeChanges(bool refuse) {
+    Kit::Get().headless.refuseWindowMode = refuse;
+}
+
 void QueueMessageBoxAnswer(MessageBoxAnswer answer) {
     Kit::Get().headless.answers.push_back(answer);
 }

@@ -37,6 +37,10 @@ void SetPadState(int mask);
 // Makes the next ProcessMessages report a closed window.
 void RequestClose();
 
+// ---- window ----
+// While set, switching between window and full screen fails, as on a platform that refuses it.
+void RefuseWindowModeChanges(bool refuse);
+
 // ---- message boxes ----
 // Yes/No boxes take the queued answers in order and answer No when none is
 // left; OK boxes always answer Ok and take nothing from the queue.

@@ -1,5 +1,6 @@
 // What the headless seam holds for a test: its options, the queued and the
-// shown message boxes, the window's close request and the kit's mirror of it.
+// shown message boxes, the window's close request and the kit's mirror of it,
+// and whether a window-mode switch is refused.
 #pragma once
 
 #include <deque>
@@ -15,6 +16,7 @@ struct HeadlessState {
     std::deque<MessageBoxAnswer> answers;
     std::vector<headless::ShownMessageBox> shown;
     bool closeRequested = false;
+    bool refuseWindowMode = false;
 };
 
 }  // namespace platform

@@ -20,7 +20,8 @@ void SetScreenMode(int width, int height, int colourBits, int refreshRate) {
 
 int SetWindowedMode(int windowed) {
     Kit& kit = Kit::Get();
-    if (kit.running && kit.screen->SetWindowed(windowed != 0) != 0) {
+    if (kit.running &&
+        (kit.headless.refuseWindowMode || kit.screen->SetWindowed(windowed != 0) != 0)) {
         return -1;
     }
     kit.screenSettings.windowed = windowed != 0;

@@ -2,42 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "app/CDxApp.h"
-#include "app/CGame.h"
-#include "frontend/CStart.h"
-#include "platform/KeyCodes.h"
-#include "play/CShooting.h"
+#include "frontend/TitleScene.h"
 #include "save/Records.h"
-#include "support/TempGameFolder.h"
-#include "tools/runner/HeadlessSession.h"
 
 namespace {
-constexpr int kStartUpFadeFrames = 37;
-constexpr int kFramesLimit = 600;
-
-class TitleFlow : public ::testing::Test {
+class TitleFlow : public TitleScene {
   protected:
     void SetUp() override { ASSERT_TRUE(session.Boot()); }
-    CStart& Title() { return *session.Game().titleScene; }
-    CShooting& Play() { return session.Play(); }
-    void StepUntilState(int state) {
-        for (int frames = 0; Title().menuState != state && frames < kFramesLimit; ++frames) {
-            session.Step();
-        }
-        ASSERT_EQ(Title().menuState, state);
-    }
-    void ReachMainMenu() {
-        session.StepFrames(kStartUpFadeFrames);
-        session.Tap(key::Z);
-        StepUntilState(CStart::MainMenu);
-    }
-    // A key pressed straight after its release counts as held: leave a frame between.
-    void Tap(int scanCode) {
-        session.Tap(scanCode);
-        session.Step();
-    }
-
-    TempGameFolder folder;
-    HeadlessSession session{folder.Path()};
 };
 }  // namespace
 
@@ -181,7 +152,9 @@ TEST_F(TitleFlow, TheSettingsEntryCrossFadesInAndBackOut) {
     EXPECT_EQ(Title().livesChoice, 3);
     StepUntilState(CStart::Settings);
     EXPECT_EQ(Title().slideStep, 40);
+    // The bomb key moves to the back entry, which leaves.
     Tap(key::X);
+    Tap(key::Z);
     EXPECT_EQ(Title().menuState, CStart::SettingsFade);
     StepUntilState(CStart::MainMenu);
     EXPECT_EQ(Title().slideStep, 0);

@@ -5,11 +5,8 @@
 namespace spawntest {
 
 void SpawnScene::EnterWithImages(int mode) {
-    // The folder's own BITMAP is empty; a link (which the clean-up removes, not
-    // follows) stands in for it.
-    const std::filesystem::path images = std::filesystem::path(folder.Path()) / "BITMAP";
-    std::filesystem::remove(images);
-    std::filesystem::create_directory_symlink(std::string(ZENTARI_GAME_FOLDER) + "/BITMAP", images);
+    // The folder's own BITMAP is empty.
+    folder.LinkFolder("BITMAP", std::string(ZENTARI_GAME_FOLDER) + "/BITMAP");
     Enter(mode);
 }
 

@@ -53,6 +53,12 @@ void TempGameFolder::WriteScrambled(const std::string& relativePath,
     Write(relativePath, textscramble::Scramble(plain));
 }
 
+void TempGameFolder::LinkFolder(const std::string& name, const std::string& target) const {
+    const std::filesystem::path link = std::filesystem::path(path) / name;
+    std::filesystem::remove(link);
+    std::filesystem::create_directory_symlink(target, link);
+}
+
 std::string TempGameFolder::Read(const std::string& relativePath) const {
     std::ifstream file(std::filesystem::path(path) / relativePath, std::ios::binary);
     std::ostringstream contents;

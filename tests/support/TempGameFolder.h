@@ -17,6 +17,9 @@ class TempGameFolder {
     void Write(const std::string& relativePath, const std::string& contents) const;
     // Writes a readable script the way the game stores its text files.
     void WriteScrambled(const std::string& relativePath, const std::string& plain) const;
+    // Puts a link to `target` where the folder's own (empty) `name` folder was; the
+    // clean-up removes the link, not what it points to.
+    void LinkFolder(const std::string& name, const std::string& target) const;
     std::string Read(const std::string& relativePath) const;
     bool Exists(const std::string& relativePath) const;
     const std::string& Path() const { return path; }
