@@ -229,8 +229,10 @@ void CStart::Frame() {
         case KeyConfiguration:
             StepKeyConfiguration();
             break;
-        default:
-            StepSubScreen();
+        case ScoreRecords:
+        case SpellRecords:
+        case ResetQuestion:
+            StepRecords();
             break;
     }
     UpdateTitleElements();
@@ -303,7 +305,7 @@ void CStart::StepMainMenu() {
         } else if (mainCursor == EntryRecords) {
             menuState = RecordsFade;
             slideIn = true;
-            returnState = MainMenu;
+            recordsScreens.Open();
             TitleElementsLeave();
         } else if (mainCursor == EntrySettings) {
             OpenSettings();
@@ -334,14 +336,21 @@ void CStart::StepCrossFade() {
     }
 }
 
-// The records screens have no pages yet: backing out is all they do.
-void CStart::StepSubScreen() {
-    if (!BackPressed()) {
-        return;
+void CStart::StepRecords() {
+    const CRecordsScreens::Reply reply = recordsScreens.Step(menuState, *this, *playScene);
+    if (reply.sound != CRecordsScreens::kNoSound) {
+        PlayMenuSound(reply.sound);
     }
-    menuState = RecordsFade;
+    if (reply.leave) {
+        LeaveSubScreen(RecordsFade);
+    } else {
+        menuState = reply.state;
+    }
+}
+
+void CStart::LeaveSubScreen(int fadeState) {
+    menuState = fadeState;
     slideIn = false;
-    PlayMenuSound(SoundCancel);
     TitleElementsReturn();
 }
 
@@ -401,6 +410,16 @@ void CStart::Draw() {
     } else if (menuState == Select) {
         DrawSelect();
     } else {
+        DrawRecords();
         DrawSettingsScreens();
+    }
+}
+
+void CStart::DrawRecords() {
+    const bool shown = menuState >= ScoreRecords && menuState <= ResetQuestion;
+    const int alpha = menuState == RecordsFade ? CrossFadeAlpha() : (shown ? kOpaque : 0);
+    if (alpha > 0) {
+        recordsScreens.Draw(menuState, {images.menuTexts, images.modeNames, images.cursor},
+                            *playScene, cursorWobble, alpha);
     }
 }

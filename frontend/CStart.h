@@ -7,6 +7,7 @@
 #include <array>
 
 #include "app/CAction.h"
+#include "frontend/CRecordsScreens.h"
 #include "frontend/CSelectLogo.h"
 #include "frontend/CTitleBG.h"
 #include "frontend/CTitleFader.h"
@@ -51,6 +52,9 @@ class CStart : public CAction {
     static constexpr int kMenuEntries = 4;
     static constexpr int kLogoPieces = 5;
     static constexpr int kCharacters = 4;
+    // Modes open from the start, and all the modes a player can choose.
+    static constexpr int kBaseModes = 2;
+    static constexpr int kAllModes = 4;
     // The start-up fade has finished once the scene manager has counted this far.
     static constexpr float kIntroHeld = 20.0f;
 
@@ -72,11 +76,16 @@ class CStart : public CAction {
     // change discards; false when the mode was not to change.
     bool ApplyWindowMode();
 
+    // The menus' key tests, all on newly pressed keys.
+    bool Pressed(int slot) const;
+    bool ActionPressed(Action action) const;
+    // The bomb or the pause key.
+    bool BackPressed() const;
+
     CGame* game = nullptr;
     CShooting* playScene = nullptr;
 
     int menuState = Loading;
-    int returnState = MainMenu;
     int mainCursor = 0;
     int modeCursor = 0;
     int charCursor = 0;
@@ -110,6 +119,7 @@ class CStart : public CAction {
     std::array<CTitleLogo, kLogoPieces> logos;
     CTitleRing ring;
     CSelectLogo band;
+    CRecordsScreens recordsScreens;
 
   private:
     struct Images {
@@ -137,9 +147,6 @@ class CStart : public CAction {
     void LoadImagesAndSounds();
     void FreeSounds();
     void PlayMenuSound(int sound);
-    bool Pressed(int slot) const;
-    bool ActionPressed(Action action) const;
-    bool BackPressed() const;
 
     void StepLoading();
     void StepBuildUp();
@@ -147,7 +154,11 @@ class CStart : public CAction {
     void StepCrossFade();
     // The alpha of the screen a cross-fade leads to; 0 while it is not yet shown.
     int CrossFadeAlpha() const;
-    void StepSubScreen();
+    // The records screens (frontend/CRecordsScreens.h) and their cross-fade.
+    void StepRecords();
+    void DrawRecords();
+    // Back to the main menu through the cross-fade `fadeState`.
+    void LeaveSubScreen(int fadeState);
     void UpdateTitleElements();
     void TitleElementsLeave();
     void TitleElementsReturn();

@@ -4,6 +4,7 @@
 #include "app/CDxApp.h"
 #include "app/CGame.h"
 #include "frontend/CStart.h"
+#include "frontend/MenuCursor.h"
 #include "platform/Platform.h"
 #include "play/CShooting.h"
 #include "save/Records.h"
@@ -13,8 +14,6 @@ constexpr int kOpaque = 255;
 constexpr int kFadePerFrame = 16;
 constexpr int kDimmedColumn = 127;
 
-constexpr int kBaseModes = 2;
-constexpr int kAllModes = 4;
 constexpr int kBaseCharacters = 3;
 constexpr int kAllCharacters = 4;
 constexpr int kArrowFlashFrames = 5;
@@ -56,10 +55,6 @@ constexpr int kClearX = 360;
 
 constexpr float kBobTick = 0.1f;
 constexpr int kBobReach = 5;
-
-int Wrap(int value, int count) {
-    return (value % count + count) % count;
-}
 }  // namespace
 
 void CStart::OpenSelect() {
@@ -87,11 +82,11 @@ void CStart::StepSelect() {
     const int characters = unlocked ? kAllCharacters : kBaseCharacters;
     if (Pressed(kSlotUp) || Pressed(kSlotDown)) {
         arrowDirection = Pressed(kSlotUp) ? -1 : 1;
-        modeCursor = Wrap(modeCursor + arrowDirection, modes);
+        modeCursor = WrapCursor(modeCursor + arrowDirection, modes);
         arrowFlash = kArrowFlashFrames;
         PlayMenuSound(SoundCursor);
     } else if (Pressed(kSlotLeft) || Pressed(kSlotRight)) {
-        charCursor = Wrap(charCursor + (Pressed(kSlotLeft) ? -1 : 1), characters);
+        charCursor = WrapCursor(charCursor + (Pressed(kSlotLeft) ? -1 : 1), characters);
         subtitleBob = 0;
         bobTimer = 0.0f;
         bobDirection = 1;
