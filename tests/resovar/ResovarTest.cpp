@@ -126,6 +126,22 @@ TEST_F(Resovar, TheGameReadsItsFilesAsTheDefaultRecords) {
     EXPECT_EQ(folder.Read("TEXTDATA/mstage.dat"), kStages);
 }
 
+// Its settings are the ones the settings screen restores, not the game's own defaults.
+TEST_F(Resovar, TheGameReadsItsSettingsAsTheRestoredDefaults) {
+    folder.Write("configData.dat", "27\n12\n34\n32\n9\n5\n0\n1\n35\n1\n");
+    ASSERT_EQ(Run(), 0);
+
+    HeadlessSession session(folder.Path());
+    ASSERT_TRUE(session.Boot());
+    const CShooting& play = session.Play();
+    EXPECT_EQ(play.keyConfig, kDefaultKeyConfig);
+    EXPECT_EQ(play.startLives, 3);
+    EXPECT_EQ(play.startBombs, 3);
+    EXPECT_EQ(play.musicOff, 0);
+    EXPECT_EQ(play.volume, 80);
+    EXPECT_EQ(play.unlocked, 0);
+}
+
 TEST_F(Resovar, WithoutTheRecordsFolderOnlyTheSettingsAreWritten) {
     fs::remove_all(fs::path(folder.Path()) / "TEXTDATA");
     ASSERT_EQ(Run(), 0);
