@@ -15,26 +15,13 @@ CEnemyRotShot::CEnemyRotShot(CShooting* sceneOwner, int startX, int startY, int 
       angularSpeed(turnRate),
       centreX(static_cast<float>(startX)),
       centreY(static_cast<float>(startY)),
-      volleys(sceneOwner->gameMode) {
+      volleys(sceneOwner->gameMode),
+      headingX(std::cos(centreHeading)),
+      headingY(std::sin(centreHeading)) {
     speed = centreSpeed;
     persistent = 1;
 }
 
 bool CEnemyRotShot::CheckOut() {
     return CheckOutOf({-130.0f, -139.0f, 578.0f, 620.0f});
-}
-
-void CEnemyRotShot::Turn(float frameDelta) {
-    phase = TurnedOn(phase, static_cast<float>(angularSpeed) * frameDelta);
-}
-
-void CEnemyRotShot::MoveCentre(float frameDelta) {
-    const float step = static_cast<float>(speed) * frameDelta;
-    centreX += std::cos(heading) * step;
-    centreY += std::sin(heading) * step;
-}
-
-void CEnemyRotShot::PlaceOnCircle() {
-    x = centreX + radius * std::cos(phase);
-    y = centreY + radius * std::sin(phase);
 }

@@ -5,6 +5,8 @@
 //   CEnemyRotShot4 (closes in, then spins out from where it closed).
 #pragma once
 
+#include <cmath>
+
 #include "enemy/bullets/CEnemyBullet.h"
 
 class CEnemyRotShot : public CEnemyBullet {
@@ -28,11 +30,26 @@ class CEnemyRotShot : public CEnemyBullet {
     int volleys;
 
   protected:
+    // The orbit's steps are inline: every ring sphere runs them every frame.
     // Turns the phase by the angular speed.
-    void Turn(float frameDelta);
+    void Turn(float frameDelta) {
+        phase = TurnedOn(phase, static_cast<float>(angularSpeed) * frameDelta);
+    }
     // The centre flies straight along `heading`.
-    void MoveCentre(float frameDelta);
+    void MoveCentre(float frameDelta) {
+        const float step = static_cast<float>(speed) * frameDelta;
+        centreX += headingX * step;
+        centreY += headingY * step;
+    }
     // Puts the sphere on its circle around the centre.
-    void PlaceOnCircle();
+    void PlaceOnCircle() {
+        x = centreX + radius * std::cos(phase);
+        y = centreY + radius * std::sin(phase);
+    }
     bool CheckOutOfField() { return CJikiShot::CheckOut(); }
+
+  private:
+    // The centre's heading never changes, so its direction is worked out once.
+    float headingX;
+    float headingY;
 };
