@@ -369,6 +369,8 @@ class CShooting : public CAction {
     void AreaDamage(int cx, int cy, float radiusFactor, int damage);
     void AreaCancel(int cx, int cy, float radiusFactor);
 
+    // One frame of a shot or bullet list: each moves, and those it leaves dead are removed.
+    void MoveShotList(ObjectList<CJikiShot>& list);
     // Collision and scoring (play/Collision*.cpp, play/Scoring.cpp).
     void RunCollisions();
     int AddScore(int n);
@@ -544,7 +546,6 @@ class CShooting : public CAction {
     void StepStageEndKeys();
     void DrawResults();
     void DrawContinue();
-    void MoveShotList(ObjectList<CJikiShot>& list);
     void LoadStageMusicPair(const char* stageTrack, const char* bossTrack);
     void FreeStageImages();
 };

@@ -2,13 +2,18 @@
 // and 1,000 / 10,000 / 50,000 enemy bullets of mixed straight kinds:
 // the whole frame (move, collide, draw) to the discarding draw log and to
 // the software renderer, the drawing alone, and the collision steps alone.
+// Beside them, the bullets' own part of a frame (every bullet moved, then the
+// collision steps) for 10,000 straight bullets and for 10,000 of the kinds
+// that run a state machine.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "app/CDxApp.h"
 #include "enemy/CEnemy.h"
 #include "platform/KeyCodes.h"
 #include "play/CShooting.h"
+#include "player/CJiki.h"
 #include "services/ImageTable.h"
 #include "support/BenchPlayScene.h"
 #include "support/QuietGameFolder.h"
@@ -51,6 +56,52 @@ void FillBullets(CShooting& play, int count) {
                 break;
             default:
                 play.CreateAccelShot(x, y, 0, angle, 0, i % 8);
+                break;
+        }
+    }
+}
+
+// Mixed kinds that run a state machine, in a steady mix: rings that circle
+// on, spirals closing in and swinging out, splash balls, and a few lasers
+// laying their hit columns. Kinds that leave are made again between frames.
+void FillStateMachineBullets(CShooting& play, int count) {
+    constexpr int kKinds = 50;
+    for (int i = play.enemyShots.Count(); play.enemyShots.Count() < count; ++i) {
+        const int x = 90 + (i * 7) % 268;
+        const int y = 90 + (i * 13) % 180;
+        const float angle = static_cast<float>(i % 628) * 0.01f;
+        switch (i % kKinds) {
+            case 0:
+                // Away from the ship, whose column the beam would cross.
+                play.CreateLaserTimed(80 + i % 40, 64, 0.0f, 1.0e9f, 300);
+                break;
+            case 1:
+            case 2:
+            case 3:
+            case 4:
+                play.CreateNarrowSpiralShot(x, y, 200.0f, angle, i % 2 == 0 ? 1 : -1);
+                break;
+            case 5:
+            case 6:
+            case 7:
+            case 8:
+                play.CreateSplashBall(x, y, 0, angle, 300, 2);
+                break;
+            default:
+                switch (i % 4) {
+                    case 0:
+                        play.CreateRotRing1(x, y, 0, 0, 20, 0, 2);
+                        break;
+                    case 1:
+                        play.CreateRotRing2(x, y, 0, 0, 20, 0, 2);
+                        break;
+                    case 2:
+                        play.CreateRotRing3(x, y, 0, 0, 25, 0, 2);
+                        break;
+                    default:
+                        play.CreateRotRing4(x, y, 0, 0, 25, 0, 2);
+                        break;
+                }
                 break;
         }
     }
@@ -109,6 +160,61 @@ void BM_CombatCollisionSteps(benchmark::State& state) {
     CombatFrame(state, false, Measure::CollisionsOnly);
 }
 
+enum class Kinds { Straight, StateMachine };
+
+// The bullets' share of a frame: both bullet lists moved, then the collision steps.
+void BulletStep(benchmark::State& state, Kinds kinds) {
+    QuietGameFolder folder("zentari-bullet-step-bench", {"BITMAP", "WAVDATA", "MSCDATA"});
+    BenchPlayScene game(folder.Path(), false);
+    if (!game.Enter(state, CShooting::ModeFirst, 1)) {
+        return;
+    }
+    CShooting& play = game.Play();
+    CJiki& ship = *play.player;
+    // Right of the field, where no bullet in play can reach it, and no longer blinking:
+    // every bullet is still tested against it.
+    ship.x = 500.0f;
+    ship.y = 380.0f;
+    ship.blinkStep = 0;
+    // No frame is stepped, so the frame time is set as a 60 Hz frame would leave it.
+    play.app->frameDelta = 1.0f / 60.0f;
+    const int count = static_cast<int>(state.range(0));
+    const auto fill = kinds == Kinds::Straight ? FillBullets : FillStateMachineBullets;
+    fill(play, count);
+    double live = 0.0;
+    for (auto _ : state) {
+        play.MoveShotList(play.enemyShots);
+        play.MoveShotList(play.signalShots);
+        play.RunCollisions();
+        live += static_cast<double>(play.enemyShots.Count() + play.signalShots.Count());
+        if (play.enemyShots.Count() < count) {
+            state.PauseTiming();
+            fill(play, count);
+            state.ResumeTiming();
+        }
+    }
+    if (ship.deathState != CJiki::Alive) {
+        state.SkipWithError("a bullet reached the ship");
+    }
+    const double frames = static_cast<double>(state.iterations());
+    const double perFrame = frames > 0.0 ? live / frames : 0.0;
+    state.counters["live_bullets"] = perFrame;
+    // Per bullet alive at the end of the frame, hit objects and fragments included.
+    state.counters["ns_per_bullet"] =
+        benchmark::Counter(perFrame * 1e-9, benchmark::Counter::kIsIterationInvariantRate |
+                                                benchmark::Counter::kInvert);
+    game.session.Shutdown();
+}
+
+void BM_BulletStepStraightKinds(benchmark::State& state) {
+    BulletStep(state, Kinds::Straight);
+}
+void BM_BulletStepStateMachineKinds(benchmark::State& state) {
+    BulletStep(state, Kinds::StateMachine);
+}
+
+BENCHMARK(BM_BulletStepStraightKinds)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BulletStepStateMachineKinds)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CombatFrameDiscardingLog)
     ->Arg(1000)
     ->Arg(10000)
