@@ -1,19 +1,9 @@
 // What enemies, boss phases and a lost life leave behind.
 #include "play/CShooting.h"
 #include "player/CJiki.h"
+#include "spawn/DropKind.h"
 
 namespace {
-enum DropKind {
-    DropNothing = 0,
-    DropPower = 1,
-    DropPoints = 2,
-    DropLargePower = 3,
-    DropLife = 4,
-    DropBomb = 5,
-    DropFourPointsAndPower = 6,
-    DropSevenPointsAndPower = 7,
-    DropHoard = 8,
-};
 
 // How several items of one kind spread around the point.
 struct Scatter {
