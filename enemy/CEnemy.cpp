@@ -49,17 +49,19 @@ void CEnemy::Draw() {
 }
 
 void CEnemy::DrawSheetCell(int row) const {
-    const int left = static_cast<int>(x);
-    const int top = static_cast<int>(y);
-    const int sourceX = frameWidth * animFrame;
-    const int sourceY = frameHeight * row;
     SetBlendMode(BlendMode::Alpha, alpha);
+    DrawFlashingCell(animFrame, row, static_cast<int>(x), static_cast<int>(y));
+    SetBlendMode(BlendMode::None, 100);
+}
+
+void CEnemy::DrawFlashingCell(int column, int row, int left, int top) const {
+    const int sourceX = frameWidth * column;
+    const int sourceY = frameHeight * row;
     DrawImageRect(left, top, sourceX, sourceY, frameWidth, frameHeight, image, 1, 0);
     if (flashTimer > 0.0f) {
         SetBlendMode(BlendMode::Add, kFlashAlpha);
         DrawImageRect(left, top, sourceX, sourceY, frameWidth, frameHeight, image, 1, 0);
     }
-    SetBlendMode(BlendMode::None, 100);
 }
 
 void CEnemy::Damage(int n) {

@@ -127,6 +127,9 @@ class CEnemy : public ListLinks<CEnemy>, public Referable<CEnemy> {
   protected:
     // Sheet cell (animFrame, row) at the top-left, with the hit flash over it.
     void DrawSheetCell(int row) const;
+    // Cell (column, row) at (left, top) in the blending already set, then the hit flash over it,
+    // which leaves additive blending on.
+    void DrawFlashingCell(int column, int row, int left, int top) const;
 
   private:
     // The step shared by MoveToTarget and MoveToPoint; true on arrival.

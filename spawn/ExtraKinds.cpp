@@ -27,7 +27,6 @@ constexpr int kSeq = kDropFromSequence;
 constexpr int kYukkuriSheet = 33;
 constexpr int kYukkuriCell = 48;
 constexpr bool kFixedRow = false;
-constexpr int kMagicCircleImage = 58;
 constexpr int kLargeDropCount = 8;
 
 constexpr Sprite Yukkuri(int row) {

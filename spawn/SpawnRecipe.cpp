@@ -1,6 +1,7 @@
 #include "spawn/SpawnRecipe.h"
 
 #include "player/CJiki.h"
+#include "spawn/DropKind.h"
 
 namespace spawn {
 namespace {
@@ -36,6 +37,9 @@ Position Place(CShooting& play, const Formation& formation, int index, int x, in
 }
 
 int DropOf(CShooting& play, int drop) {
+    if (drop == kDropFromSequenceInFirstMode) {
+        return play.gameMode == CShooting::ModeFirst ? play.NextDropKind() : DropLargePower;
+    }
     return drop == kDropFromSequence ? play.NextDropKind() : drop;
 }
 

@@ -27,6 +27,10 @@ constexpr float kUp = angles::kUp;
 
 // The drop column "seq": the enemy takes the next entry of the drop sequence.
 constexpr int kDropFromSequence = -1;
+// "seq" in the first game mode, a large power item in the others.
+constexpr int kDropFromSequenceInFirstMode = -2;
+// The magic circle under the large enemies and the sub-bosses.
+constexpr int kMagicCircleImage = 58;
 constexpr HitRect kStandardBody{11, 11, 21, 21};
 
 // A sprite of `images`: cell size, sheet row and the box that hurts the player.

@@ -15,6 +15,8 @@ using SpawnSlots = std::array<SpawnOperation, CShooting::kSpawnKinds>;
 void FillRegularKinds(SpawnSlots& slots);
 // Kinds 40-47: bullet emitters, not enemies.
 void FillEmitterKinds(SpawnSlots& slots);
+// Kinds 50-55: the sub-bosses.
+void FillSubBossKinds(SpawnSlots& slots);
 // Kinds 60-74.
 void FillFormationKinds(SpawnSlots& slots);
 // Kinds 75-109.

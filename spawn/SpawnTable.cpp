@@ -4,12 +4,13 @@
 namespace {
 using spawn::SpawnOperation;
 
-// Filled once; the kinds of the sub-bosses (50-55) join with their classes.
+// Filled once.
 const spawn::SpawnSlots& Slots() {
     static const spawn::SpawnSlots slots = [] {
         spawn::SpawnSlots filled{};
         spawn::FillRegularKinds(filled);
         spawn::FillEmitterKinds(filled);
+        spawn::FillSubBossKinds(filled);
         spawn::FillFormationKinds(filled);
         spawn::FillExtraKinds(filled);
         spawn::FillCreditLines(filled);
