@@ -412,6 +412,10 @@ class CShooting : public CAction {
     void CreateLaserSpear(int x, int y, float angle);
     void CreateHitObject(int x, int y);
     void CreateMoveHitObject(int x, int y, int speed, float angle);
+    // A mine that fires after `waitTime` s: mode 0 aimed, 1 scattered, 2 one bullet.
+    void CreateStopShot(int x, int y, int speed, int speedStep, float angle, float waitTime,
+                        int mode, int colour);
+    void CreateExplosionShot(int x, int y, int unused, int colour);
     // A laser hanging below (x, y): it opens after 1 s, holds 2 s and fades (enemy/bullets/CLaser).
     void CreateLaser(int x, int y);
     // The same with its own charge time, hold and fade per second.

@@ -17,6 +17,8 @@ constexpr BulletLook kLooks[] = {
     {20, 45, 45, {-17, -17, 17, 17}, true, BulletDraw::Cell, true},
     {25, 32, 32, {-5, -5, 5, 5}, false, BulletDraw::UprightAdditive},
     {22, 45, 45, {-12, -12, 12, 12}, false, BulletDraw::UprightAdditive},
+    {22, 48, 48, {-3, -3, 3, 3}, false, BulletDraw::Own},
+    {47, 64, 64, {-35, -35, 35, 35}, false, BulletDraw::Own},
 };
 static_assert(sizeof(kLooks) / sizeof(kLooks[0]) == static_cast<int>(Look::Count));
 }  // namespace

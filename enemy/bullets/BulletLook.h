@@ -60,6 +60,8 @@ enum class Look {
     RingSphere,
     NarrowSpiral,
     SplashBall,
+    Mine,
+    Explosion,
     Count
 };
 
