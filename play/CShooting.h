@@ -416,6 +416,11 @@ class CShooting : public CAction {
     void CreateStopShot(int x, int y, int speed, int speedStep, float angle, float waitTime,
                         int mode, int colour);
     void CreateExplosionShot(int x, int y, int unused, int colour);
+    void CreateReflectShot(int x, int y, int speed, float angle, int bounces, int colour);
+    // Turns back `mode` times: at the bottom while more are left, the last at the top too.
+    void CreateBottomReflectShot(int x, int y, int speed, float angle, int mode, int colour);
+    void CreateStarReflectShot(int x, int y, int speed, float angle, int colour);
+    void CreateChipReflectShot(int x, int y, int speed, float angle, int bounces, int colour);
     // A laser hanging below (x, y): it opens after 1 s, holds 2 s and fades (enemy/bullets/CLaser).
     void CreateLaser(int x, int y);
     // The same with its own charge time, hold and fade per second.
