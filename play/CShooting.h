@@ -421,6 +421,9 @@ class CShooting : public CAction {
     void CreateBottomReflectShot(int x, int y, int speed, float angle, int mode, int colour);
     void CreateStarReflectShot(int x, int y, int speed, float angle, int colour);
     void CreateChipReflectShot(int x, int y, int speed, float angle, int bounces, int colour);
+    void CreateChainLink(int x, int y, int speed, float angle, int unused);
+    // A wandering head that lays 80 links.
+    void CreateChainHead(int x, int y, int speed, float angle, int unused, int unused2);
     // A laser hanging below (x, y): it opens after 1 s, holds 2 s and fades (enemy/bullets/CLaser).
     void CreateLaser(int x, int y);
     // The same with its own charge time, hold and fade per second.

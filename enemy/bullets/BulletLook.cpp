@@ -19,6 +19,7 @@ constexpr BulletLook kLooks[] = {
     {22, 45, 45, {-12, -12, 12, 12}, false, BulletDraw::UprightAdditive},
     {22, 48, 48, {-3, -3, 3, 3}, false, BulletDraw::Own},
     {47, 64, 64, {-35, -35, 35, 35}, false, BulletDraw::Own},
+    {48, 31, 23, {-5, -5, 5, 5}, false, BulletDraw::Turned},
 };
 static_assert(sizeof(kLooks) / sizeof(kLooks[0]) == static_cast<int>(Look::Count));
 }  // namespace

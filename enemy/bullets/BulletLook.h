@@ -62,6 +62,7 @@ enum class Look {
     SplashBall,
     Mine,
     Explosion,
+    Chain,
     Count
 };
 
