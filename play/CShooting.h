@@ -319,6 +319,8 @@ class CShooting : public CAction {
     int PlayerItemLine() const;
     bool PlayerControllable() const;
     bool PlayerBombing() const;
+    // A ship with lives that is neither blinking nor bombing: what bullets hit and home on.
+    bool PlayerCanBeHit() const;
     // A bomb is in progress (area damage and cancels work only then).
     bool BombRunning() const { return bomb != nullptr; }
     // The bomb key: launches a bomb when one is allowed.
@@ -424,6 +426,9 @@ class CShooting : public CAction {
     void CreateChainLink(int x, int y, int speed, float angle, int unused);
     // A wandering head that lays 80 links.
     void CreateChainHead(int x, int y, int speed, float angle, int unused, int unused2);
+    // Bullets that home on the ship from 200 px/s, speeding up by `accel` a second.
+    void CreateGuidedBullet(int x, int y, int accel, float angle, int colour);
+    void CreateGuidedBullet2(int x, int y, int accel, float angle, int colour);
     // A laser hanging below (x, y): it opens after 1 s, holds 2 s and fades (enemy/bullets/CLaser).
     void CreateLaser(int x, int y);
     // The same with its own charge time, hold and fade per second.
@@ -540,7 +545,6 @@ class CShooting : public CAction {
     void CollideEnemyBodiesWithPlayer();
     void CollideBossBodyWithPlayer();
     void HitPlayer();
-    bool PlayerCanBeHit() const;
     // Player control: move, fire, bomb key, the death step.
     void StepPlayer();
     bool LaunchBomb(int divisor);
