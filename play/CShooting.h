@@ -429,6 +429,16 @@ class CShooting : public CAction {
     // Bullets that home on the ship from 200 px/s, speeding up by `accel` a second.
     void CreateGuidedBullet(int x, int y, int accel, float angle, int colour);
     void CreateGuidedBullet2(int x, int y, int accel, float angle, int colour);
+    // Brakes (state 0) or flies 1.5 s (state 2), then turns to ice and falls.
+    void CreateIceShardShot(int x, int y, int startSpeed, int maxSpeed, float angle, int state,
+                            int accel);
+    void CreateIceSlowShot(int x, int y, int startSpeed, int minSpeed, float angle, int decel);
+    void CreateIceStopShot(int x, int y, int startSpeed, int resumeSpeed, float angle, int unused,
+                           int decel);
+    // An ice shard flying straight at `speed`.
+    void CreateIceDriftShot(int x, int y, int speed, float angle);
+    void CreateIceFallShot(int x, int y, int startSpeed, int maxSpeed, float angle, float angle2,
+                           int accel, float turnRate);
     // A laser hanging below (x, y): it opens after 1 s, holds 2 s and fades (enemy/bullets/CLaser).
     void CreateLaser(int x, int y);
     // The same with its own charge time, hold and fade per second.

@@ -20,6 +20,7 @@ constexpr BulletLook kLooks[] = {
     {22, 48, 48, {-3, -3, 3, 3}, false, BulletDraw::Own},
     {47, 64, 64, {-35, -35, 35, 35}, false, BulletDraw::Own},
     {48, 31, 23, {-5, -5, 5, 5}, false, BulletDraw::Turned},
+    {32, 17, 13, {-2, -2, 2, 2}, false, BulletDraw::Turned},
 };
 static_assert(sizeof(kLooks) / sizeof(kLooks[0]) == static_cast<int>(Look::Count));
 }  // namespace

@@ -63,6 +63,7 @@ enum class Look {
     Mine,
     Explosion,
     Chain,
+    Ice,
     Count
 };
 
