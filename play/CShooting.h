@@ -439,6 +439,16 @@ class CShooting : public CAction {
     void CreateIceDriftShot(int x, int y, int speed, float angle);
     void CreateIceFallShot(int x, int y, int startSpeed, int maxSpeed, float angle, float angle2,
                            int accel, float turnRate);
+    // The bullets the boss's signal reaches (SignalTimedShots), in `signalShots`.
+    void CreateSlideShot(int x, int y, int speed, float angle, int altSpeed, int unused);
+    void CreateSlideMiddleShot(int x, int y, int speed, float angle, int speed2, float angle2,
+                               int colour);
+    void CreateInvincibleShot(int x, int y, int maxSpeed, float angle, int unused, int accel,
+                              int state);
+    void CreateTimeStopShot(int x, int y, int maxSpeed, float angle, int unused, int accel,
+                            int state);
+    void CreateTimeStopChip(int x, int y, int maxSpeed, float angle, int unused, int accel,
+                            int state, int colour);
     // A laser hanging below (x, y): it opens after 1 s, holds 2 s and fades (enemy/bullets/CLaser).
     void CreateLaser(int x, int y);
     // The same with its own charge time, hold and fade per second.

@@ -21,6 +21,8 @@ constexpr BulletLook kLooks[] = {
     {47, 64, 64, {-35, -35, 35, 35}, false, BulletDraw::Own},
     {48, 31, 23, {-5, -5, 5, 5}, false, BulletDraw::Turned},
     {32, 17, 13, {-2, -2, 2, 2}, false, BulletDraw::Turned},
+    {4, 16, 16, {-5, -5, 5, 5}, false, BulletDraw::Own},
+    {43, 23, 11, {-3, -3, 3, 3}, true, BulletDraw::Own},
 };
 static_assert(sizeof(kLooks) / sizeof(kLooks[0]) == static_cast<int>(Look::Count));
 }  // namespace

@@ -64,6 +64,8 @@ enum class Look {
     Explosion,
     Chain,
     Ice,
+    Sliding,
+    Knife,
     Count
 };
 
