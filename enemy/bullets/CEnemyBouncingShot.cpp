@@ -34,6 +34,16 @@ void CEnemyBouncingShot::Bounce(Wall wall, int& bouncesLeft) {
     --bouncesLeft;
 }
 
+void CEnemyBouncingShot::BounceOffWalls(int& bouncesLeft, Floor floor) {
+    const bool offSide = OffSide();
+    if (OffTop() || (floor == Floor::Bounces && OffBottom())) {
+        Bounce(Wall::TopOrBottom, bouncesLeft);
+    }
+    if (offSide) {
+        Bounce(Wall::Side, bouncesLeft);
+    }
+}
+
 void CEnemyBouncingShot::TurnBack(int& bouncesLeft) {
     angle = TurnedOn(angle, angles::kPi);
     StepBack();

@@ -17,6 +17,12 @@ class CEnemyBouncingShot : public CEnemyBullet {
 
   protected:
     enum class Wall { TopOrBottom, Side };
+    enum class Floor { Bounces, Open };
+
+    // Bounces off the top (and the floor, unless it is open) and off the sides. Both are
+    // judged where the bullet got to, before a bounce puts it back, so a corner reached in
+    // one frame bounces both ways and uses two of `bouncesLeft`.
+    void BounceOffWalls(int& bouncesLeft, Floor floor);
 
     // The heading mirrored off `wall`, back to the frame's start, one of `bouncesLeft` used.
     void Bounce(Wall wall, int& bouncesLeft);

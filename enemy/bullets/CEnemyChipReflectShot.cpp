@@ -26,12 +26,6 @@ bool CEnemyChipReflectShot::CheckOut() {
         dead = true;
         return dead;
     }
-    const bool offSide = OffSide();
-    if (OffTop()) {
-        Bounce(Wall::TopOrBottom, bounces);
-    }
-    if (offSide) {
-        Bounce(Wall::Side, bounces);
-    }
+    BounceOffWalls(bounces, Floor::Open);
     return dead;
 }

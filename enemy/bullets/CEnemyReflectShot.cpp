@@ -11,13 +11,6 @@ bool CEnemyReflectShot::CheckOut() {
     if (bounces <= 0) {
         return CheckOutSpent();
     }
-    // Both walls are judged where the bullet got to, before a bounce puts it back.
-    const bool offSide = OffSide();
-    if (OffTopOrBottom()) {
-        Bounce(Wall::TopOrBottom, bounces);
-    }
-    if (offSide) {
-        Bounce(Wall::Side, bounces);
-    }
+    BounceOffWalls(bounces, Floor::Bounces);
     return dead;
 }
