@@ -3,9 +3,9 @@
 // end of the signal sends it back, faint, along its first heading.
 #pragma once
 
-#include "enemy/bullets/CEnemyBullet.h"
+#include "enemy/bullets/CEnemySlidingShot.h"
 
-class CEnemySlideMiddleShot : public CEnemyBullet {
+class CEnemySlideMiddleShot : public CEnemySlidingShot {
   public:
     enum State { Faint = 0, Brightening = 1, Bright = 2 };
 
@@ -19,5 +19,4 @@ class CEnemySlideMiddleShot : public CEnemyBullet {
     float angle2;
     int speed2;
     int state = Faint;
-    float fade;
 };

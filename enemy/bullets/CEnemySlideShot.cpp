@@ -1,27 +1,18 @@
 #include "enemy/bullets/CEnemySlideShot.h"
 
 namespace {
-constexpr float kBright = 255.0f;
-constexpr float kFaint = 80.0f;
 constexpr float kBrightenRate = 400.0f;
 }  // namespace
 
 CEnemySlideShot::CEnemySlideShot(CShooting* sceneOwner, int centreX, int centreY,
                                  int pixelsPerSecond, float heading, int secondSpeed)
-    : CEnemyBullet(sceneOwner, Look::Ice, 0, centreX, centreY, heading),
-      altSpeed(secondSpeed),
-      fade(kBright) {
-    speed = pixelsPerSecond;
-}
+    : CEnemySlidingShot(sceneOwner, Look::Ice, 0, centreX, centreY, pixelsPerSecond, heading,
+                        false),
+      altSpeed(secondSpeed) {}
 
 void CEnemySlideShot::Move(float frameDelta) {
-    if (state == Brightening) {
-        fade += kBrightenRate * frameDelta;
-        if (fade >= kBright) {
-            fade = kBright;
-            active = true;
-            state = Bright;
-        }
+    if (state == Brightening && Brighten(kBrightenRate, frameDelta)) {
+        state = Bright;
     }
     const bool sliding = state == Sliding || state == SlidingAgain;
     Fly(angle, static_cast<float>(sliding ? altSpeed : speed), frameDelta);
@@ -31,8 +22,7 @@ void CEnemySlideShot::Move(float frameDelta) {
 void CEnemySlideShot::Signal(int code) {
     if (code == 1) {
         state = state == Flying ? Sliding : SlidingAgain;
-        fade = kFaint;
-        active = false;
+        Dim();
     } else {
         state = Brightening;
     }

@@ -3,9 +3,9 @@
 // once it is fully bright.
 #pragma once
 
-#include "enemy/bullets/CEnemyBullet.h"
+#include "enemy/bullets/CEnemySlidingShot.h"
 
-class CEnemySlideShot : public CEnemyBullet {
+class CEnemySlideShot : public CEnemySlidingShot {
   public:
     enum State { Flying = 0, Sliding = 1, Brightening = 2, SlidingAgain = 3, Bright = 4 };
 
@@ -17,5 +17,4 @@ class CEnemySlideShot : public CEnemyBullet {
 
     int altSpeed;
     int state = Flying;
-    float fade;
 };
