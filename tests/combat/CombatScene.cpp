@@ -39,6 +39,11 @@ StillEnemy* CombatScene::AddEnemy(int x, int y, int life) {
     return enemy;
 }
 
+void CombatScene::CentreShipOn(float x, float y) {
+    PlacePlayer(x - static_cast<float>(CJiki::kCentreOffset),
+                y - static_cast<float>(CJiki::kCentreOffset));
+}
+
 StillShot* CombatScene::AddShot(int x, int y, int damage) {
     auto* shot = new StillShot(&Play(), x, y, damage);
     Play().playerShots.Append(shot);

@@ -39,6 +39,26 @@ class CombatScene : public PlaySceneTest {
 
     StillEnemy* AddEnemy(int x, int y, int life);
     StillShot* AddShot(int x, int y, int damage);
+    // Puts the ship's centre (not its top-left) on (x, y).
+    void CentreShipOn(float x, float y);
+
+    // The newest bullet of a list as the kind the test made; a test fails on another kind.
+    template <class Kind>
+    Kind& LastEnemyShot() {
+        return LastOf<Kind>(Play().enemyShots);
+    }
+    template <class Kind>
+    Kind& LastSignalShot() {
+        return LastOf<Kind>(Play().signalShots);
+    }
+
+  private:
+    template <class Kind>
+    static Kind& LastOf(ObjectList<CJikiShot>& list) {
+        auto* shot = dynamic_cast<Kind*>(list.Tail());
+        EXPECT_NE(shot, nullptr);
+        return *shot;
+    }
 };
 
 }  // namespace combattest

@@ -33,12 +33,6 @@ class BouncingBulletsTest : public CombatScene {
             },
             limit);
     }
-    template <class Kind>
-    Kind& Last(ObjectList<CJikiShot>& list) {
-        auto* bullet = dynamic_cast<Kind*>(list.Tail());
-        EXPECT_NE(bullet, nullptr);
-        return *bullet;
-    }
 };
 
 TEST_F(BouncingBulletsTest, EachOperationBuildsItsLookInItsList) {
@@ -127,7 +121,7 @@ TEST_F(BouncingBulletsTest, AWallMirrorsTheHeadingAndACornerInOneFrameUsesTwoBou
         SCOPED_TRACE(c.name);
         EmptyLists();
         Play().CreateReflectShot(c.x, c.y, 300, c.angle, 3, 0);
-        CEnemyReflectShot& shot = Last<CEnemyReflectShot>(Play().enemyShots);
+        CEnemyReflectShot& shot = LastEnemyShot<CEnemyReflectShot>();
         Frame();
         EXPECT_NEAR(shot.angle, c.bounced, 1e-5f);
         EXPECT_EQ(shot.bounces, c.bouncesLeft);
@@ -143,7 +137,7 @@ TEST_F(BouncingBulletsTest, AWallMirrorsTheHeadingAndACornerInOneFrameUsesTwoBou
 TEST_F(BouncingBulletsTest, ASpentBulletPassesTheWallAndLeavesThirtyPixelsBeyond) {
     Enter();
     Play().CreateReflectShot(200, 200, 500, 0.0f, 1, 0);
-    CEnemyReflectShot& shot = Last<CEnemyReflectShot>(Play().enemyShots);
+    CEnemyReflectShot& shot = LastEnemyShot<CEnemyReflectShot>();
     ASSERT_GT(FramesUntil([&] { return shot.bounces == 0; }, 100), 0);
     EXPECT_NEAR(shot.angle, kPi, 1e-5f);
     float seenX = 0.0f;
@@ -157,7 +151,7 @@ TEST_F(BouncingBulletsTest, ASpentBulletPassesTheWallAndLeavesThirtyPixelsBeyond
 TEST_F(BouncingBulletsTest, AStarBouncesOffTheFloorOnceAndASideRemovesIt) {
     Enter();
     Play().CreateStarReflectShot(200, 417, 300, kDownRight, 0);
-    CEnemyStarReflectShot& star = Last<CEnemyStarReflectShot>(Play().enemyShots);
+    CEnemyStarReflectShot& star = LastEnemyShot<CEnemyStarReflectShot>();
     Frame();
     EXPECT_EQ(star.bounces, 0);
     EXPECT_NEAR(star.angle, -kDownRight, 1e-5f);
@@ -171,7 +165,7 @@ TEST_F(BouncingBulletsTest, AStarBouncesOffTheFloorOnceAndASideRemovesIt) {
 TEST_F(BouncingBulletsTest, TheBottomOnlyKindTurnsBackAtTheBottomUntilItsLastTurn) {
     Enter();
     Play().CreateBottomReflectShot(200, 417, 300, angles::kDown, 2, 0);
-    CEnemyReflectBottomOnlyShot& shot = Last<CEnemyReflectBottomOnlyShot>(Play().enemyShots);
+    CEnemyReflectBottomOnlyShot& shot = LastEnemyShot<CEnemyReflectBottomOnlyShot>();
     Frame();
     EXPECT_EQ(shot.mode, 1);
     EXPECT_NEAR(shot.angle, angles::kDown + kPi, 1e-5f);
@@ -196,7 +190,7 @@ TEST_F(BouncingBulletsTest, AFrozenChipNeitherMovesNorLeavesUntilTheSignalToGo) 
     Enter();
     // Outside every box of its own, so any CheckOut would remove it.
     Play().CreateChipReflectShot(500, 200, 300, 0.0f, 0, 0);
-    CEnemyChipReflectShot& chip = Last<CEnemyChipReflectShot>(Play().signalShots);
+    CEnemyChipReflectShot& chip = LastSignalShot<CEnemyChipReflectShot>();
     Play().SignalTimedShots(0);
     Frames(5);
     ASSERT_EQ(Play().signalShots.Count(), 1);
@@ -211,7 +205,7 @@ TEST_F(BouncingBulletsTest, AChipBouncesOffTheCeilingButFallsThroughTheFloor) {
     // Steep enough to meet the floor before a side wall.
     const float steep = 0.45f * kPi;
     Play().CreateChipReflectShot(200, 64, 300, -steep, 3, 0);
-    CEnemyChipReflectShot& chip = Last<CEnemyChipReflectShot>(Play().signalShots);
+    CEnemyChipReflectShot& chip = LastSignalShot<CEnemyChipReflectShot>();
     Frame();
     EXPECT_EQ(chip.bounces, 2);
     EXPECT_NEAR(chip.angle, steep, 1e-5f);

@@ -18,15 +18,7 @@
 namespace combattest {
 namespace {
 
-class BulletKindsTest : public CombatScene {
-  protected:
-    template <class Kind>
-    Kind& Last() {
-        auto* bullet = dynamic_cast<Kind*>(Play().enemyShots.Tail());
-        EXPECT_NE(bullet, nullptr);
-        return *bullet;
-    }
-};
+class BulletKindsTest : public CombatScene {};
 
 TEST_F(BulletKindsTest, EveryOperationBuildsItsCellBoxAndFlags) {
     Enter();
@@ -232,11 +224,11 @@ TEST_F(BulletKindsTest, SheetKindsTakeTheColourAsTheirColumn) {
 TEST_F(BulletKindsTest, AccelerationStopsAtTheLimitAndALimitBelowTheSpeedNeverAccelerates) {
     Enter();
     Play().CreateAccelShotFrom(200, 100, 0, 500, angles::kDown, 30, 0);
-    CEnemyAccelShot& rising = Last<CEnemyAccelShot>();
+    CEnemyAccelShot& rising = LastEnemyShot<CEnemyAccelShot>();
     Play().CreateAccelShotFrom(200, 100, 100, 500, angles::kDown, 50, 0);
-    CEnemyAccelShot& capped = Last<CEnemyAccelShot>();
+    CEnemyAccelShot& capped = LastEnemyShot<CEnemyAccelShot>();
     Play().CreateSlowDownShot(200, 100, 100, 500, angles::kDown, 40, 0);
-    CEnemyAccelShot& braking = Last<CEnemyAccelShot>();
+    CEnemyAccelShot& braking = LastEnemyShot<CEnemyAccelShot>();
     Frames(1);
     EXPECT_FLOAT_EQ(rising.currentSpeed, 10.0f);
     EXPECT_FLOAT_EQ(capped.currentSpeed, 100.0f);
@@ -252,7 +244,7 @@ TEST_F(BulletKindsTest, AccelerationStopsAtTheLimitAndALimitBelowTheSpeedNeverAc
 TEST_F(BulletKindsTest, ABrakeShotStopsAndStartsAgainTheSameWay) {
     Enter();
     Play().CreateBrakeShotFrom(200, 100, 100, 60, angles::kDown, 500, 0);
-    CEnemySpChgShot& shot = Last<CEnemySpChgShot>();
+    CEnemySpChgShot& shot = LastEnemyShot<CEnemySpChgShot>();
     Frames(4);
     EXPECT_EQ(shot.state, CEnemySpChgShot::Braking);
     EXPECT_FLOAT_EQ(shot.currentSpeed, 20.0f);
@@ -270,10 +262,10 @@ TEST_F(BulletKindsTest, RetargetingAndChipBulletsTurnToTheShipWhenTheirTimeComes
     Enter();
     PlacePlayer(300.0f, 300.0f);
     Play().CreateRetargetShot(150, 100, 50, angles::kDown, 400, 0.05f, 0);
-    CEnemyChgMoveShot& retarget = Last<CEnemyChgMoveShot>();
+    CEnemyChgMoveShot& retarget = LastEnemyShot<CEnemyChgMoveShot>();
     // Braking 20.4 px/s a frame, truncated each time: 60, 39, 18, -2, then 8.
     Play().CreateChipAccelShot(150, 100, 60, angles::kDown, 510, 200, 2);
-    CEnemyChipAccelShot& chip = Last<CEnemyChipAccelShot>();
+    CEnemyChipAccelShot& chip = LastEnemyShot<CEnemyChipAccelShot>();
     Frames(2);
     EXPECT_EQ(retarget.state, CEnemyChgMoveShot::FirstLeg);
     EXPECT_EQ(chip.state, CEnemyChipAccelShot::Braking);
@@ -294,7 +286,7 @@ TEST_F(BulletKindsTest, RetargetingAndChipBulletsTurnToTheShipWhenTheirTimeComes
 TEST_F(BulletKindsTest, ASlowSpiralKeepsItsRadiusAtSixtyFramesAndGrowsAtTwenty) {
     Enter();
     Play().CreateSpiralRing(200, 200, 50, 30, 0.0f, 1.0f, 1, 0);
-    CEnemySpiralShot& spiral = Last<CEnemySpiralShot>();
+    CEnemySpiralShot& spiral = LastEnemyShot<CEnemySpiralShot>();
     Frames(30, 1000.0 / 60.0);
     EXPECT_EQ(spiral.radius, 50);
     Frames(5, 50.0);
@@ -306,7 +298,7 @@ TEST_F(BulletKindsTest, ASlowSpiralKeepsItsRadiusAtSixtyFramesAndGrowsAtTwenty) 
 TEST_F(BulletKindsTest, AStarCurveSpiralsOutFromWhereItWasFired) {
     Enter();
     Play().CreateStarCurveShot(200, 200, 100, 0.0f, 1, -1, 0);
-    CEnemyStarCurveShot& star = Last<CEnemyStarCurveShot>();
+    CEnemyStarCurveShot& star = LastEnemyShot<CEnemyStarCurveShot>();
     Frames(5);
     EXPECT_NEAR(star.radius, 10.0f, 0.001f);
     // Turning backwards wraps into [0, 2 pi).
@@ -318,12 +310,12 @@ TEST_F(BulletKindsTest, FallShotsDrawTheirRandomValuesInOrder) {
     Enter();
     CRand probe = *Play().patternRand;
     Play().CreateFallShot(200, 150, 0);
-    const CEnemyAccelYShot& fall = Last<CEnemyAccelYShot>();
+    const CEnemyAccelYShot& fall = LastEnemyShot<CEnemyAccelYShot>();
     EXPECT_EQ(fall.speed, probe.Next() % 150);
     EXPECT_FLOAT_EQ(fall.vy, static_cast<float>(probe.Next() % 30 - 150));
     EXPECT_EQ(fall.gravity, 300);
     Play().CreateBlueFallShot(200, 150, -80);
-    const CEnemyAccelYShot& blue = Last<CEnemyAccelYShot>();
+    const CEnemyAccelYShot& blue = LastEnemyShot<CEnemyAccelYShot>();
     EXPECT_FLOAT_EQ(blue.x, static_cast<float>(200 + probe.Next() % 20));
     EXPECT_FLOAT_EQ(blue.vy, static_cast<float>(-80 + probe.Next() % 50));
     EXPECT_EQ(blue.gravity, probe.Next() % 50 + 140);
@@ -334,7 +326,7 @@ TEST_F(BulletKindsTest, FallShotsDrawTheirRandomValuesInOrder) {
 TEST_F(BulletKindsTest, BlueBulletsThrownUpLingerAboveTheTopAndFallNoFasterThanTheirLimit) {
     Enter();
     Play().CreateBlueFallShot(200, 30, -400);
-    CEnemyAccelYShot& blue = Last<CEnemyAccelYShot>();
+    CEnemyAccelYShot& blue = LastEnemyShot<CEnemyAccelYShot>();
     blue.gravity = 1000;
     Frames(10);
     ASSERT_EQ(Play().enemyShots.Count(), 1) << "above y 11 but within the blue kind's box";
@@ -347,7 +339,7 @@ TEST_F(BulletKindsTest, AHitObjectLastsAFewFramesAndHurtsTheShipMeanwhile) {
     Enter();
     PlacePlayer(100.0f, 100.0f);
     Play().CreateHitObject(126, 126);
-    EXPECT_EQ(Last<CHitObject>().damage, 2);
+    EXPECT_EQ(LastEnemyShot<CHitObject>().damage, 2);
     Frames(1);
     EXPECT_EQ(Ship().deathState, CJiki::HitPending);
     Play().CreateHitObject(300, 300);

@@ -19,25 +19,14 @@ float Turned(float from, float to) {
     return std::fabs(angles::WrapAroundZero(to - from));
 }
 
-class GuidedBulletsTest : public CombatScene {
-  protected:
-    template <class Kind = CEnemyGuidedShot>
-    Kind& Last() {
-        auto* bullet = dynamic_cast<Kind*>(Play().enemyShots.Tail());
-        EXPECT_NE(bullet, nullptr);
-        return *bullet;
-    }
-    void CentreShipOn(float x, float y) {
-        PlacePlayer(x - CJiki::kCentreOffset, y - CJiki::kCentreOffset);
-    }
-};
+class GuidedBulletsTest : public CombatScene {};
 
 TEST_F(GuidedBulletsTest, BothKindsStartAt200HomingOnTheShip) {
     Enter();
     Play().CreateGuidedBullet(200, 150, 120, 1.0f, 4);
     Play().CreateGuidedBullet2(200, 150, 120, 1.0f, 4);
     ASSERT_EQ(Play().enemyShots.Count(), 2);
-    EXPECT_EQ(Last<CEnemyGuidedShot2>().state, CEnemyGuidedShot2::RunningOut);
+    EXPECT_EQ(LastEnemyShot<CEnemyGuidedShot2>().state, CEnemyGuidedShot2::RunningOut);
     Play().enemyShots.ForEach([this](CJikiShot* shot) {
         auto& bullet = *dynamic_cast<CEnemyGuidedShot*>(shot);
         EXPECT_EQ(bullet.image, Play().bulletImages->Get(3));
@@ -76,7 +65,7 @@ TEST_F(GuidedBulletsTest, ItTurnsTheShorterWayBy002AFrameWhateverTheFrameTime) {
             EmptyLists();
             CentreShipOn(c.shipX, c.shipY);
             Play().CreateGuidedBullet(200, 200, 0, c.heading, 0);
-            CEnemyGuidedShot& bullet = Last();
+            CEnemyGuidedShot& bullet = LastEnemyShot<CEnemyGuidedShot>();
             Frames(1, stepMs);
             EXPECT_NEAR(bullet.angle - c.heading, c.turned, 1e-5f);
             EXPECT_TRUE(bullet.homing);
@@ -89,7 +78,7 @@ TEST_F(GuidedBulletsTest, NearTheShipItStopsTurningAndFliesOnStraight) {
     CentreShipOn(300.0f, 300.0f);
     // 141 px away, closing at 4 px a frame: inside 122 px within a few frames.
     Play().CreateGuidedBullet(200, 200, 0, 0.0f, 0);
-    CEnemyGuidedShot& bullet = Last();
+    CEnemyGuidedShot& bullet = LastEnemyShot<CEnemyGuidedShot>();
     ASSERT_GT(FramesUntil([&] { return !bullet.homing; }, 20), 0);
     const float heading = bullet.angle;
     Frames(5);
@@ -132,7 +121,7 @@ TEST_F(GuidedBulletsTest, AShipThatIsGoneLeavesTheBulletFlyingStraight) {
     Enter();
     CentreShipOn(330.0f, 390.0f);
     Play().CreateGuidedBullet(200, 200, 0, 0.0f, 0);
-    CEnemyGuidedShot& bullet = Last();
+    CEnemyGuidedShot& bullet = LastEnemyShot<CEnemyGuidedShot>();
     Frame();
     ASSERT_NEAR(bullet.angle, 0.02f, 1e-6f);
     std::unique_ptr<CJiki> ship = std::move(Play().player);
@@ -147,7 +136,7 @@ TEST_F(GuidedBulletsTest, AShipThatIsGoneLeavesTheBulletFlyingStraight) {
 TEST_F(GuidedBulletsTest, ItSpeedsUpTo300AndNoFurther) {
     Enter();
     Play().CreateGuidedBullet(200, 100, 1000, angles::kDown, 0);
-    CEnemyGuidedShot& bullet = Last();
+    CEnemyGuidedShot& bullet = LastEnemyShot<CEnemyGuidedShot>();
     Frames(4);
     EXPECT_FLOAT_EQ(bullet.currentSpeed, 280.0f);
     Frames(3);
@@ -160,7 +149,7 @@ TEST_F(GuidedBulletsTest, TheSecondKindRunsOutBrakesSwingsHardAndCruises) {
     // Close below, so the gentle homing ends at once.
     CentreShipOn(200.0f, 380.0f);
     Play().CreateGuidedBullet2(200, 300, 500, angles::kUp, 0);
-    auto& bullet = Last<CEnemyGuidedShot2>();
+    auto& bullet = LastEnemyShot<CEnemyGuidedShot2>();
     Frame();
     EXPECT_FALSE(bullet.homing);
     const float heading = bullet.angle;

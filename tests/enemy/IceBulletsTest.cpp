@@ -14,15 +14,7 @@
 namespace combattest {
 namespace {
 
-class IceBulletsTest : public CombatScene {
-  protected:
-    template <class Kind>
-    Kind& Last() {
-        auto* bullet = dynamic_cast<Kind*>(Play().enemyShots.Tail());
-        EXPECT_NE(bullet, nullptr);
-        return *bullet;
-    }
-};
+class IceBulletsTest : public CombatScene {};
 
 TEST_F(IceBulletsTest, EachOperationBuildsItsShard) {
     Enter();
@@ -57,7 +49,7 @@ TEST_F(IceBulletsTest, EachOperationBuildsItsShard) {
         c.create(Play());
         ASSERT_EQ(Play().enemyShots.Count(), 1);
         EXPECT_EQ(Play().signalShots.Count(), 0);
-        const auto& shard = Last<CEnemyIceShot>();
+        const auto& shard = LastEnemyShot<CEnemyIceShot>();
         EXPECT_EQ(shard.image, Play().bulletImages->Get(c.image));
         EXPECT_EQ(shard.width, c.width);
         EXPECT_EQ(shard.height, c.height);
@@ -74,7 +66,7 @@ TEST_F(IceBulletsTest, EachOperationBuildsItsShard) {
 TEST_F(IceBulletsTest, ABrakingShardTurnsToIceAndFallsUpToItsLimit) {
     Enter();
     Play().CreateIceShardShot(200, 100, 100, 80, 0.0f, CEnemyIceChgShot::Braking, 1000);
-    auto& shard = Last<CEnemyIceChgShot>();
+    auto& shard = LastEnemyShot<CEnemyIceChgShot>();
     EXPECT_EQ(shard.blendMode, BlendMode::Add);
     Frames(4);
     EXPECT_FLOAT_EQ(shard.currentSpeed, 20.0f);
@@ -102,7 +94,7 @@ TEST_F(IceBulletsTest, ABrakingShardTurnsToIceAndFallsUpToItsLimit) {
 TEST_F(IceBulletsTest, AWaitingShardFliesOneAndAHalfSecondsBeforeItTurnsToIce) {
     Enter();
     Play().CreateIceShardShot(200, 100, 20, 80, 0.0f, CEnemyIceChgShot::Waiting, 1000);
-    auto& shard = Last<CEnemyIceChgShot>();
+    auto& shard = LastEnemyShot<CEnemyIceChgShot>();
     Frames(75);
     EXPECT_EQ(shard.state, CEnemyIceChgShot::Waiting) << "1.5 s is not past 1.5";
     EXPECT_NEAR(shard.x, 200.0f + 75 * 0.4f, 0.01f) << "at its start speed meanwhile";
@@ -114,7 +106,7 @@ TEST_F(IceBulletsTest, AWaitingShardFliesOneAndAHalfSecondsBeforeItTurnsToIce) {
 TEST_F(IceBulletsTest, ASlowShardBrakesToItsFloorAndKeepsThatSpeed) {
     Enter();
     Play().CreateIceSlowShot(200, 100, 100, 55, angles::kDown, 500);
-    auto& shard = Last<CEnemyIceSlowDownShot>();
+    auto& shard = LastEnemyShot<CEnemyIceSlowDownShot>();
     Frames(4);
     EXPECT_EQ(shard.state, CEnemyIceSlowDownShot::Braking);
     Frame();
@@ -129,7 +121,7 @@ TEST_F(IceBulletsTest, ASlowShardBrakesToItsFloorAndKeepsThatSpeed) {
 TEST_F(IceBulletsTest, AStopShardFliesBrakesHangsAndResumesToItsLimit) {
     Enter();
     Play().CreateIceStopShot(200, 100, 100, 60, angles::kDown, 0, 1000);
-    auto& shard = Last<CEnemyIceStopShot>();
+    auto& shard = LastEnemyShot<CEnemyIceStopShot>();
     // 0.15 s of flight ends in the 8th frame.
     Frames(7);
     EXPECT_EQ(shard.state, CEnemyIceStopShot::Flying);
@@ -152,7 +144,7 @@ TEST_F(IceBulletsTest, AStopShardFliesBrakesHangsAndResumesToItsLimit) {
 TEST_F(IceBulletsTest, ADriftShardFliesStraightAtItsSpeed) {
     Enter();
     Play().CreateIceDriftShot(100, 200, 150, 0.0f);
-    auto& shard = Last<CEnemyIceStopShot>();
+    auto& shard = LastEnemyShot<CEnemyIceStopShot>();
     Frames(20);
     EXPECT_EQ(shard.state, CEnemyIceStopShot::Drifting);
     EXPECT_FLOAT_EQ(shard.currentSpeed, 150.0f);
@@ -163,7 +155,7 @@ TEST_F(IceBulletsTest, ADriftShardFliesStraightAtItsSpeed) {
 TEST_F(IceBulletsTest, AFallShardStopsTakesItsSecondHeadingAndCurvesBeyondTheSides) {
     Enter();
     Play().CreateIceFallShot(400, 100, 40, 100, angles::kUp, 0.0f, 1000, 1.0f);
-    auto& shard = Last<CEnemyIceFallShot>();
+    auto& shard = LastEnemyShot<CEnemyIceFallShot>();
     Frame();
     EXPECT_EQ(shard.state, CEnemyIceFallShot::Braking);
     Frame();

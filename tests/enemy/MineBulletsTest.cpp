@@ -27,10 +27,6 @@ class MineBulletsTest : public CombatScene {
         });
         return shots;
     }
-    // The ship's centre on (x, y).
-    void CentreShipOn(float x, float y) {
-        PlacePlayer(x - CJiki::kCentreOffset, y - CJiki::kCentreOffset);
-    }
 };
 
 TEST_F(MineBulletsTest, MinesAndExplosionsAreBuiltPersistentWithTheirImages) {

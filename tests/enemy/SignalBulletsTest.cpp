@@ -13,18 +13,7 @@
 namespace combattest {
 namespace {
 
-class SignalBulletsTest : public CombatScene {
-  protected:
-    template <class Kind>
-    Kind& Last() {
-        auto* bullet = dynamic_cast<Kind*>(Play().signalShots.Tail());
-        EXPECT_NE(bullet, nullptr);
-        return *bullet;
-    }
-    void CentreShipOn(float x, float y) {
-        PlacePlayer(x - CJiki::kCentreOffset, y - CJiki::kCentreOffset);
-    }
-};
+class SignalBulletsTest : public CombatScene {};
 
 TEST_F(SignalBulletsTest, EveryOperationPutsItsBulletWhereTheSignalReaches) {
     Enter();
@@ -68,16 +57,16 @@ TEST_F(SignalBulletsTest, EveryOperationPutsItsBulletWhereTheSignalReaches) {
         EXPECT_EQ(bullet.active, c.active);
         EXPECT_EQ(bullet.speed, 100);
     }
-    EXPECT_EQ(Last<CEnemyTimeStopShot>().blendMode, BlendMode::Add);
+    EXPECT_EQ(LastSignalShot<CEnemyTimeStopShot>().blendMode, BlendMode::Add);
     EmptyLists();
     Play().CreateTimeStopShot(200, 200, 100, 0.0f, 9, 50, 0);
-    EXPECT_EQ(Last<CEnemyTimeStopShot>().blendMode, BlendMode::Alpha);
+    EXPECT_EQ(LastSignalShot<CEnemyTimeStopShot>().blendMode, BlendMode::Alpha);
 }
 
 TEST_F(SignalBulletsTest, ASlideShotSlowsFaintAndHarmlessThenBrightensBackIntoHarm) {
     Enter();
     Play().CreateSlideShot(100, 200, 300, 0.0f, 50, 0);
-    auto& slide = Last<CEnemySlideShot>();
+    auto& slide = LastSignalShot<CEnemySlideShot>();
     Frame();
     EXPECT_NEAR(slide.x, 106.0f, 1e-4f);
     Play().SignalTimedShots(1);
@@ -109,7 +98,7 @@ TEST_F(SignalBulletsTest, ASlideShotSlowsFaintAndHarmlessThenBrightensBackIntoHa
 TEST_F(SignalBulletsTest, ASlideMiddleShotTakesItsSecondCourseOnTheSignalAndLosesItAtTheEnd) {
     Enter();
     Play().CreateSlideMiddleShot(200, 100, 100, 0.0f, 250, angles::kDown, 0);
-    auto& slide = Last<CEnemySlideMiddleShot>();
+    auto& slide = LastSignalShot<CEnemySlideMiddleShot>();
     Frame();
     EXPECT_NEAR(slide.x, 202.0f, 1e-4f);
     EXPECT_FLOAT_EQ(slide.y, 100.0f);
@@ -135,7 +124,7 @@ TEST_F(SignalBulletsTest, ASlideMiddleShotTakesItsSecondCourseOnTheSignalAndLose
 TEST_F(SignalBulletsTest, AnInvincibleShotCreepsWhileTheSignalLastsAndSpeedsUpAfter) {
     Enter();
     Play().CreateInvincibleShot(100, 200, 200, 0.0f, 0, 1000, CEnemyInvincibleShot::Speeding);
-    auto& shot = Last<CEnemyInvincibleShot>();
+    auto& shot = LastSignalShot<CEnemyInvincibleShot>();
     Frames(10);
     // The last step may pass the top speed.
     EXPECT_FLOAT_EQ(shot.currentSpeed, 200.0f);
@@ -155,7 +144,7 @@ TEST_F(SignalBulletsTest, AnInvincibleShotCreepsWhileTheSignalLastsAndSpeedsUpAf
 
     // One held still glows additive when the signal comes.
     Play().CreateInvincibleShot(100, 300, 200, 0.0f, 0, 1000, CEnemyInvincibleShot::Held);
-    auto& held = Last<CEnemyInvincibleShot>();
+    auto& held = LastSignalShot<CEnemyInvincibleShot>();
     Frames(3);
     EXPECT_FLOAT_EQ(held.x, 100.0f);
     Play().SignalTimedShots(1);
@@ -168,7 +157,7 @@ TEST_F(SignalBulletsTest, AnInvincibleShotCreepsWhileTheSignalLastsAndSpeedsUpAf
 TEST_F(SignalBulletsTest, ATimeStopBulletMovesOnlyWhileTheSignalLastsAndKeepsItsSpeed) {
     Enter();
     Play().CreateTimeStopChip(100, 200, 300, 0.0f, 0, 5000, CEnemyTimeStopShot::Stopped, 0);
-    auto& knife = Last<CEnemyTimeStopShot>();
+    auto& knife = LastSignalShot<CEnemyTimeStopShot>();
     Frames(5);
     EXPECT_FLOAT_EQ(knife.x, 100.0f);
     EXPECT_FLOAT_EQ(knife.currentSpeed, 0.0f);
