@@ -36,6 +36,7 @@ class BouncingBulletsTest : public CombatScene {
 };
 
 TEST_F(BouncingBulletsTest, EachOperationBuildsItsLookInItsList) {
+    WriteBulletImages();
     Enter();
     struct Case {
         const char* name;

@@ -26,6 +26,7 @@ class ChainBulletsTest : public CombatScene {
 };
 
 TEST_F(ChainBulletsTest, AHeadDrawsItsTurnAndIntervalAtOnce) {
+    WriteBulletImages();
     Enter();
     CRand probe = *Play().patternRand;
     Play().CreateChainHead(200, 200, 100, 1.0f, 7, 7);

@@ -22,6 +22,7 @@ float Turned(float from, float to) {
 class GuidedBulletsTest : public CombatScene {};
 
 TEST_F(GuidedBulletsTest, BothKindsStartAt200HomingOnTheShip) {
+    WriteBulletImages();
     Enter();
     Play().CreateGuidedBullet(200, 150, 120, 1.0f, 4);
     Play().CreateGuidedBullet2(200, 150, 120, 1.0f, 4);

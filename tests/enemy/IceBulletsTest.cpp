@@ -17,6 +17,7 @@ namespace {
 class IceBulletsTest : public CombatScene {};
 
 TEST_F(IceBulletsTest, EachOperationBuildsItsShard) {
+    WriteBulletImages();
     Enter();
     struct Case {
         const char* name;
@@ -64,6 +65,7 @@ TEST_F(IceBulletsTest, EachOperationBuildsItsShard) {
 }
 
 TEST_F(IceBulletsTest, ABrakingShardTurnsToIceAndFallsUpToItsLimit) {
+    WriteBulletImages();
     Enter();
     Play().CreateIceShardShot(200, 100, 100, 80, 0.0f, CEnemyIceChgShot::Braking, 1000);
     auto& shard = LastEnemyShot<CEnemyIceChgShot>();

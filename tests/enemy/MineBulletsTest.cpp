@@ -30,6 +30,7 @@ class MineBulletsTest : public CombatScene {
 };
 
 TEST_F(MineBulletsTest, MinesAndExplosionsAreBuiltPersistentWithTheirImages) {
+    WriteBulletImages();
     Enter();
     Play().CreateStopShot(200, 150, 300, 20, 1.0f, 0.5f, CEnemyStopShot::Aimed, 4);
     auto* mine = dynamic_cast<CEnemyStopShot*>(Play().enemyShots.Tail());
@@ -164,6 +165,7 @@ TEST_F(MineBulletsTest, MinesAndSwellingBlastsHurtTheShipAndStay) {
 }
 
 TEST_F(MineBulletsTest, AnExplosionDrawsItsWarningBlendedAndItsBlastAdditive) {
+    WriteBulletImages();
     Enter();
     Play().CreateExplosionShot(200, 200, 0, 0);
     auto& blast = *dynamic_cast<CEnemyExplosionShot*>(Play().enemyShots.Head());

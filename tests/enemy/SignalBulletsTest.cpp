@@ -16,6 +16,7 @@ namespace {
 class SignalBulletsTest : public CombatScene {};
 
 TEST_F(SignalBulletsTest, EveryOperationPutsItsBulletWhereTheSignalReaches) {
+    WriteBulletImages();
     Enter();
     struct Case {
         const char* name;
