@@ -1,11 +1,7 @@
 #include "combat/CombatScene.h"
 
-#include <string>
-
 #include "effect/CEffect.h"
 #include "effect/CItemBase.h"
-#include "platform/FileBuilders.h"
-#include "services/PlayImageFiles.h"
 
 namespace combattest {
 namespace {
@@ -41,13 +37,6 @@ StillEnemy* CombatScene::AddEnemy(int x, int y, int life) {
     auto* enemy = new StillEnemy(&Play(), x, y, life);
     Play().enemies.Append(enemy);
     return enemy;
-}
-
-void CombatScene::WriteBulletImages() {
-    const std::string picture = BmpFile(1, 1, {0xFFFFFF});
-    for (const char* name : playfiles::kBulletImages) {
-        folder.Write(std::string("BITMAP/") + name, picture);
-    }
 }
 
 void CombatScene::CentreShipOn(float x, float y) {

@@ -39,9 +39,6 @@ class CombatScene : public PlaySceneTest {
 
     StillEnemy* AddEnemy(int x, int y, int life);
     StillShot* AddShot(int x, int y, int damage);
-    // Before Enter: a tiny picture for every bullet image, so that the bullet table holds a
-    // handle of its own for each (a bare test folder has none, and every lookup reads -1).
-    void WriteBulletImages();
     // Puts the ship's centre (not its top-left) on (x, y).
     void CentreShipOn(float x, float y);
 

@@ -28,7 +28,9 @@ class LaserTest : public CombatScene {
 };
 
 TEST_F(LaserTest, EachBeamHangsInTheBulletListChargingFaintly) {
+    WriteBulletImages();
     Enter();
+    ASSERT_NE(Play().bulletImages->Get(1), Play().bulletImages->Get(2)) << "images told apart";
     struct Case {
         const char* name;
         std::function<void(CShooting&)> create;
@@ -177,6 +179,7 @@ class LaserWebTest : public LaserTest {
 };
 
 TEST_F(LaserWebTest, TheWebIsAnEffectBesideTheBulletEmitters) {
+    WriteBulletImages();
     Enter();
     Play().CreateLaserWeb(80, 150, 0.0f);
     EXPECT_EQ(Play().enemyShots.Count(), 0);

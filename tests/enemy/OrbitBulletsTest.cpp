@@ -39,7 +39,10 @@ float DistanceFromCentre(const CEnemyRotShot& ring) {
 }
 
 TEST_F(OrbitBulletsTest, EachRingIsFourSpheresAQuarterTurnApartHeadingForTheShip) {
+    WriteBulletImages();
     Enter();
+    ASSERT_NE(Play().images->Get(20), Play().images->Get(21)) << "images told apart";
+    ASSERT_NE(Play().images->Get(20), Play().bulletImages->Get(20)) << "tables told apart";
     using Create = std::function<void(CShooting&)>;
     const Create rings[] = {
         [](CShooting& p) { p.CreateRotRing1(150, 120, 60, 0, 30, 40, 2); },
@@ -218,6 +221,7 @@ TEST_F(OrbitBulletsTest, OnlyTheBurstingRingIsRemovedBesideTheField) {
 }
 
 TEST_F(OrbitBulletsTest, ANarrowSpiralClosesBrakesAndSwingsBackOut) {
+    WriteBulletImages();
     Enter();
     // Above the field's middle, so its path never crosses the parked ship.
     Play().CreateNarrowSpiralShot(224, 100, 400.0f, 0.0f, -1);

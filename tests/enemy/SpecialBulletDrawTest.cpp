@@ -57,6 +57,11 @@ TEST_F(SpecialBulletDrawTest, EachKindDrawsInItsBlendWithItsImage) {
          "SetBlendMode 1 250", "DrawImageRotated", 46},
         {"reflect", [](CShooting& p) { p.CreateReflectShot(200, 200, 0, 0.0f, 1, 3); }, 0,
          "SetBlendMode 1 250", "DrawImageRect", 3},
+        {"narrowing spiral",
+         [](CShooting& p) { p.CreateNarrowSpiralShot(200, 200, 100.0f, 1.0f, 1); }, 0,
+         "SetBlendMode 2 250", "DrawImageRotated", 25},
+        {"splash ball", [](CShooting& p) { p.CreateSplashBall(200, 200, 0, 1.0f, 300, 2); }, 0,
+         "SetBlendMode 2 250", "DrawImageRotated", 22},
     };
     ASSERT_NE(Play().bulletImages->Get(22), Play().bulletImages->Get(23)) << "images told apart";
     for (const Case& c : cases) {

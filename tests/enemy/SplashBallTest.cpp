@@ -27,6 +27,7 @@ class SplashBallTest : public CombatScene {
 };
 
 TEST_F(SplashBallTest, TheBallIsItsOwnLookInTheBulletList) {
+    WriteBulletImages();
     Enter();
     Play().CreateSplashBall(200, 200, 100, 0.0f, 300, 2);
     ASSERT_EQ(Play().enemyShots.Count(), 1);

@@ -1,11 +1,16 @@
 #include "support/PlaySceneTest.h"
 
+#include <span>
+#include <string>
+
 #include "effect/CEffect.h"
 #include "effect/CItemBase.h"
 #include "enemy/CEnemy.h"
 #include "enemy/CJikiShot.h"
+#include "platform/FileBuilders.h"
 #include "platform/KeyCodes.h"
 #include "player/CJiki.h"
+#include "services/PlayImageFiles.h"
 
 namespace {
 constexpr const char* kOpeningStages[] = {"CF_Stage1.dat", "EX_Stage1.dat", "EX_Stage2.dat",
@@ -27,6 +32,16 @@ void PlaySceneTest::WriteOpeningStages(const std::string& plain) {
 void PlaySceneTest::WriteStageDialogues(const std::string& plain) {
     for (int n = 1; n <= kDialogueFiles; ++n) {
         folder.WriteScrambled("TEXTDATA/event" + std::to_string(n) + ".dat", plain);
+    }
+}
+
+void PlaySceneTest::WriteBulletImages() {
+    const std::string picture = BmpFile(1, 1, {0xFFFFFF});
+    for (const auto& table : {std::span<const char* const>(playfiles::kBulletImages),
+                              std::span<const char* const>(playfiles::kImages)}) {
+        for (const char* name : table) {
+            folder.Write(std::string("BITMAP/") + name, picture);
+        }
     }
 }
 

@@ -33,6 +33,10 @@ class PlaySceneTest : public ::testing::Test {
     // Every stage dialogue a mode and ship can ask for reads `plain`; with no
     // lines, play never stops to talk.
     void WriteStageDialogues(const std::string& plain = "");
+    // Before play starts: a tiny picture for every image of the bullet and play tables, so
+    // that each entry holds a handle of its own (a bare test folder has none, and every
+    // lookup reads -1).
+    void WriteBulletImages();
     // Boots and brings the game `start` names into play; fails the test unless
     // play runs with a player.
     void EnterPlay(const PlayStart& start);
