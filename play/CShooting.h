@@ -293,6 +293,10 @@ class CShooting : public CAction {
     void SpawnPuchiRow(int x, int y, int type);
     void SpawnSerialPuchi(int x, int y);
     void SpawnCrossPuchi(int x, int y, int variant);
+    // A ring closing round (x, y), then sowing 41 pairs of exploding bullets on a 120 px circle.
+    void SpawnClosingRing(int x, int y, int unused, float baseAngle, int unusedToo);
+    // A point drifting sideways that sheds pairs of ice shards downward every `interval`.
+    void SpawnIceEmitter(int x, int y, int driftSpeed, float interval, int direction);
     // Wings, the spinning ring and the sound of a spell card; the portrait cut-in too.
     void SpellDeclareEffect(int x, int y);
     void DeclareFlash(int x, int y);

@@ -1,4 +1,6 @@
+#include "effect/emitters/CCircleExpAroundEffect.h"
 #include "effect/emitters/CCrossPuchiShotEffect.h"
+#include "effect/emitters/CIceShotCreateEffect.h"
 #include "effect/emitters/CPuchiShotEffect.h"
 #include "effect/emitters/CSerialPuchiShotEffect.h"
 #include "effect/emitters/CShotAnyCreateEffect.h"
@@ -9,6 +11,7 @@ namespace {
 constexpr int kPuchiBullet = 0;
 constexpr int kPuchiRowLength = 11;
 constexpr int kPuchiRowSpacing = 26;
+constexpr int kClosingRingImage = 47;
 }  // namespace
 
 void CShooting::SpawnShotStream(int x, int y, int speed, float angle, int speedStep, float interval,
@@ -42,4 +45,15 @@ void CShooting::SpawnSerialPuchi(int x, int y) {
 void CShooting::SpawnCrossPuchi(int x, int y, int variant) {
     effects.Append(
         new CCrossPuchiShotEffect(this, static_cast<float>(x), static_cast<float>(y), variant));
+}
+
+void CShooting::SpawnClosingRing(int x, int y, int, float baseAngle, int) {
+    effects.Append(new CCircleExpAroundEffect(this, bulletImages->Get(kClosingRingImage),
+                                              static_cast<float>(x), static_cast<float>(y),
+                                              baseAngle));
+}
+
+void CShooting::SpawnIceEmitter(int x, int y, int driftSpeed, float interval, int direction) {
+    bulletEffects.Append(new CIceShotCreateEffect(
+        this, static_cast<float>(x), static_cast<float>(y), driftSpeed, interval, direction));
 }
