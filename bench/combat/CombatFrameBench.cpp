@@ -62,47 +62,58 @@ void FillBullets(CShooting& play, int count) {
 }
 
 // Mixed kinds that run a state machine, in a steady mix: rings that circle
-// on, spirals closing in and swinging out, splash balls, and a few lasers
+// on (ten in fifty makers, four spheres each), bouncing bullets, chains laid
+// by wandering heads, homing bullets, ice shards that stop and go on, mines,
+// spirals closing in and swinging out, splash balls, and about ten lasers
 // laying their hit columns. Kinds that leave are made again between frames.
+int Bullets(CShooting& play) {
+    return play.enemyShots.Count() + play.signalShots.Count();
+}
+
 void FillStateMachineBullets(CShooting& play, int count) {
     constexpr int kKinds = 50;
-    for (int i = play.enemyShots.Count(); play.enemyShots.Count() < count; ++i) {
+    constexpr int kBounces = 1000000;
+    // As many lasers as a boss fires at once, each laying 35 hit objects every 0.1 s.
+    constexpr int kLaserEvery = 1000;
+    for (int i = Bullets(play); Bullets(play) < count; ++i) {
         const int x = 90 + (i * 7) % 268;
         const int y = 90 + (i * 13) % 180;
         const float angle = static_cast<float>(i % 628) * 0.01f;
-        switch (i % kKinds) {
-            case 0:
-                // Away from the ship, whose column the beam would cross.
-                play.CreateLaserTimed(80 + i % 40, 64, 0.0f, 1.0e9f, 300);
-                break;
-            case 1:
-            case 2:
-            case 3:
-            case 4:
-                play.CreateNarrowSpiralShot(x, y, 200.0f, angle, i % 2 == 0 ? 1 : -1);
-                break;
-            case 5:
-            case 6:
-            case 7:
-            case 8:
-                play.CreateSplashBall(x, y, 0, angle, 300, 2);
-                break;
-            default:
-                switch (i % 4) {
-                    case 0:
-                        play.CreateRotRing1(x, y, 0, 0, 20, 0, 2);
-                        break;
-                    case 1:
-                        play.CreateRotRing2(x, y, 0, 0, 20, 0, 2);
-                        break;
-                    case 2:
-                        play.CreateRotRing3(x, y, 0, 0, 25, 0, 2);
-                        break;
-                    default:
-                        play.CreateRotRing4(x, y, 0, 0, 25, 0, 2);
-                        break;
-                }
-                break;
+        const int kind = i % kKinds;
+        if (i % kLaserEvery == 0) {
+            // Away from the ship, whose column the beam would cross.
+            play.CreateLaserTimed(80 + i % 40, 64, 0.0f, 1.0e9f, 300);
+        } else if (kind < 6) {
+            play.CreateNarrowSpiralShot(x, y, 200.0f, angle, i % 2 == 0 ? 1 : -1);
+        } else if (kind < 9) {
+            play.CreateSplashBall(x, y, 0, angle, 300, 2);
+        } else if (kind < 19) {
+            play.CreateReflectShot(x, y, 150, angle, kBounces, i % 8);
+        } else if (kind < 23) {
+            play.CreateChipReflectShot(x, y, 150, angle, kBounces, i % 8);
+        } else if (kind < 25) {
+            play.CreateChainHead(x, y, 120, angle, 0, 0);
+        } else if (kind < 30) {
+            play.CreateGuidedBullet(x, y, 100, angle, i % 8);
+        } else if (kind < 36) {
+            play.CreateIceStopShot(x, y, 150, 200, angle, 0, 300);
+        } else if (kind < 40) {
+            play.CreateStopShot(x, y, 200, 20, angle, 1.0e9f, 0, i % 8);
+        } else {
+            switch (i % 4) {
+                case 0:
+                    play.CreateRotRing1(x, y, 0, 0, 20, 0, 2);
+                    break;
+                case 1:
+                    play.CreateRotRing2(x, y, 0, 0, 20, 0, 2);
+                    break;
+                case 2:
+                    play.CreateRotRing3(x, y, 0, 0, 25, 0, 2);
+                    break;
+                default:
+                    play.CreateRotRing4(x, y, 0, 0, 25, 0, 2);
+                    break;
+            }
         }
     }
 }
@@ -186,8 +197,8 @@ void BulletStep(benchmark::State& state, Kinds kinds) {
         play.MoveShotList(play.enemyShots);
         play.MoveShotList(play.signalShots);
         play.RunCollisions();
-        live += static_cast<double>(play.enemyShots.Count() + play.signalShots.Count());
-        if (play.enemyShots.Count() < count) {
+        live += static_cast<double>(Bullets(play));
+        if (Bullets(play) < count) {
             state.PauseTiming();
             fill(play, count);
             state.ResumeTiming();
