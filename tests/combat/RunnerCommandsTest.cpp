@@ -42,6 +42,36 @@ TEST(RunnerCombatCommands, StartEnemyAndSpellLinesAreReadWithTheirDefaults) {
     EXPECT_EQ(cleared.clearFrames, (std::vector<int>{900, 0}));
 }
 
+TEST(RunnerCombatCommands, AnEnemyLineNamesTheTestEnemyOrASpawnKind) {
+    RunnerScript script;
+    std::string error;
+    ASSERT_TRUE(
+        ParseRunnerScript("enemy 150 180 0 kind 50\nenemy 10 1 2 3\nenemy 0 5 6 kind 0\n"
+                          "enemy 0 5 6 kind 199\nquiet\n",
+                          script, error))
+        << error;
+    ASSERT_EQ(script.enemies.size(), 4u);
+    EXPECT_EQ(script.enemies[0].frame, 150);
+    EXPECT_EQ(script.enemies[0].x, 180);
+    EXPECT_EQ(script.enemies[0].y, 0);
+    EXPECT_EQ(script.enemies[0].kind, 50);
+    EXPECT_EQ(script.enemies[1].kind, RunnerScript::EnemyPlacement::kTestEnemy);
+    EXPECT_EQ(script.enemies[1].life, 3);
+    EXPECT_EQ(script.enemies[2].kind, 0);
+    EXPECT_EQ(script.enemies[3].kind, 199);
+    EXPECT_TRUE(script.quiet);
+    RunnerScript plain;
+    ASSERT_TRUE(ParseRunnerScript("frames 5\n", plain, error)) << error;
+    EXPECT_FALSE(plain.quiet);
+    // Only the kinds of the spawn table, and nothing after the kind.
+    for (const char* line : {"enemy 10 100 100 kind", "enemy 10 100 100 kind -1",
+                             "enemy 10 100 100 kind 200", "enemy 10 100 100 kind x",
+                             "enemy 10 100 100 kind 50 7", "enemy 10 100 kind 50", "quiet 1"}) {
+        RunnerScript refused;
+        EXPECT_FALSE(ParseRunnerScript(line, refused, error)) << line;
+    }
+}
+
 TEST(RunnerCombatCommands, ATappedKeyIsLetGoForTwoFramesInEveryThirty) {
     RunnerScript script;
     std::string error;

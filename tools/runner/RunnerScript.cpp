@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/KeyCodes.h"
+#include "play/CShooting.h"
 
 namespace {
 struct NamedKey {
@@ -111,6 +112,21 @@ bool ParseStart(std::istringstream& words, RunnerScript& script) {
     return true;
 }
 
+// "<frame> <x> <y> <life>" for the test enemy, "<frame> <x> <y> kind <kind>" for a spawn kind.
+bool ParseEnemy(std::istringstream& words, RunnerScript::EnemyPlacement& placement) {
+    std::string word;
+    if (!(words >> word) || !ParseInt(word, placement.frame) || placement.frame < 0 ||
+        !(words >> word) || !ParseInt(word, placement.x) || !(words >> word) ||
+        !ParseInt(word, placement.y) || !(words >> word)) {
+        return false;
+    }
+    if (word == "kind") {
+        return words >> word && ParseInt(word, placement.kind) &&
+               InRange(placement.kind, 0, CShooting::kSpawnKinds - 1) && !(words >> word);
+    }
+    return ParseInt(word, placement.life) && placement.life >= 1;
+}
+
 bool ParseLine(const std::string& line, RunnerScript& script) {
     std::istringstream words(line);
     std::string command;
@@ -152,10 +168,7 @@ bool ParseLine(const std::string& line, RunnerScript& script) {
     }
     if (command == "enemy") {
         RunnerScript::EnemyPlacement placement;
-        if (!(words >> word) || !ParseInt(word, placement.frame) || placement.frame < 0 ||
-            !(words >> word) || !ParseInt(word, placement.x) || !(words >> word) ||
-            !ParseInt(word, placement.y) || !(words >> word) || !ParseInt(word, placement.life) ||
-            placement.life < 1) {
+        if (!ParseEnemy(words, placement)) {
             return false;
         }
         script.enemies.push_back(placement);
@@ -182,6 +195,10 @@ bool ParseLine(const std::string& line, RunnerScript& script) {
     if (command == "invincible") {
         script.invincible = true;
         return true;
+    }
+    if (command == "quiet") {
+        script.quiet = true;
+        return !(words >> word);
     }
     if (command == "untilboss") {
         script.untilBoss = true;

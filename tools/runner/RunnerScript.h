@@ -14,6 +14,12 @@
 //   png 120 shot.png           save the presented frame 120
 //   start 0 2 3                start a game right away: mode 0, ship 2, stage 3 (default 1)
 //   enemy 200 180 90 300       on frame 200 place a test enemy at (180, 90) with life 300
+//   enemy 200 180 0 kind 50    on frame 200 spawn enemy kind 50 at (180, 0) as the stage
+//                              script's "Enemy 50 180 0" does (any kind: enemies, sub-bosses,
+//                              bullet emitters)
+//   quiet                      developer option: the stage script only waits (an hour), so
+//                              what the runner places is alone; a wait ended early (the last
+//                              sub-boss gone) runs the script out, which clears the stage
 //   spell 300 0 20000          on frame 300 declare spell card 0 worth 20000 as a boss
 //                              would: its bar and background show (developer option)
 //   invincible                 developer option: nothing can hit the player
@@ -53,10 +59,13 @@ struct RunnerScript {
         int bonus = 0;
     };
     struct EnemyPlacement {
+        // The plain test enemy instead of a spawn kind.
+        static constexpr int kTestEnemy = -1;
         int frame = 0;
         int x = 0;
         int y = 0;
         int life = 1;
+        int kind = kTestEnemy;
     };
 
     int frames = 60;
@@ -69,6 +78,7 @@ struct RunnerScript {
     std::vector<SpellDeclaration> spells;
     std::vector<int> clearFrames;
     bool invincible = false;
+    bool quiet = false;
     bool untilBoss = false;
 
     FrameInput InputFor(int frame) const;

@@ -1,9 +1,11 @@
 // What the runner measures while it plays a stage: when play began, when the
 // script reached its boss (or its end), the most enemy bullets on the field
-// at once; and the test player that nothing can hit.
+// at once, how long each sub-boss stayed and how much it fired; and the test
+// player that nothing can hit, and the script that only waits.
 #pragma once
 
 #include <string>
+#include <vector>
 
 class CShooting;
 
@@ -11,6 +13,8 @@ class StageProbe {
   public:
     // Keeps the player in the harmless part of its blink, so no hit lands.
     static void HoldInvincible(CShooting& play);
+    // Replaces the stage's script, once loaded, with one that only waits.
+    static void QuietScript(CShooting& play);
 
     void AfterFrame(const CShooting& play, int frame);
     // The boss is on the field, or the script has stopped at its "Boss" (or "End") line.
@@ -19,8 +23,17 @@ class StageProbe {
     std::string Describe(double frameSeconds) const;
 
   private:
+    // Frames during which sub-bosses were on the field.
+    struct SubBossSpan {
+        int first = 0;
+        int last = -1;
+        int peakBullets = 0;
+    };
+    void TrackSubBosses(const CShooting& play, int frame, int bullets);
+
     int playFrame = -1;
     int bossFrame = -1;
     int peakBullets = 0;
     bool scriptRan = false;
+    std::vector<SubBossSpan> subBosses;
 };

@@ -90,11 +90,19 @@ int main(int argc, char** argv) {
         if (script.invincible) {
             StageProbe::HoldInvincible(session.Play());
         }
+        if (script.quiet) {
+            StageProbe::QuietScript(session.Play());
+        }
         for (std::size_t i = 0; i < script.enemies.size(); ++i) {
             const RunnerScript::EnemyPlacement& placement = script.enemies[i];
-            if (placement.frame == frame) {
+            if (placement.frame != frame) {
+                continue;
+            }
+            if (placement.kind == RunnerScript::EnemyPlacement::kTestEnemy) {
                 PlaceRunnerEnemy(session.Play(), placement.x, placement.y, placement.life,
                                  static_cast<int>(i));
+            } else {
+                session.Play().SpawnEnemy(placement.kind, placement.x, placement.y);
             }
         }
         for (const RunnerScript::SpellDeclaration& spell : script.spells) {
