@@ -15,14 +15,6 @@ namespace {
 constexpr int kHarmlessBlinkStep = 20;
 constexpr const char* kQuietLine = "Wait 3600";
 
-bool SubBossOnField(const CShooting& play) {
-    for (const CEnemy* enemy = play.enemies.Head(); enemy != nullptr; enemy = enemy->next) {
-        if (!enemy->removalPending && dynamic_cast<const CEnemySubBoss*>(enemy) != nullptr) {
-            return true;
-        }
-    }
-    return false;
-}
 }  // namespace
 
 void StageProbe::HoldInvincible(CShooting& play) {
@@ -43,22 +35,35 @@ void StageProbe::QuietScript(CShooting& play) {
     script.state = state;
 }
 
-void StageProbe::TrackSubBosses(const CShooting& play, int frame, int bullets) {
-    const bool open = !subBosses.empty() && subBosses.back().last < 0;
-    if (!SubBossOnField(play)) {
-        if (open) {
-            subBosses.back().last = frame;
+void StageProbe::TrackSubBosses(CShooting& play, int frame, int bullets) {
+    for (SubBossTrack& track : subBosses) {
+        if (track.last >= 0) {
+            continue;
         }
-        return;
+        if (!track.enemy) {
+            track.last = frame;
+            // Gone in a frame that counted a kill: shot down rather than flown off or cleared.
+            track.shotDown = play.totalKills > kills;
+            continue;
+        }
+        track.peakBullets = bullets > track.peakBullets ? bullets : track.peakBullets;
     }
-    if (!open) {
-        subBosses.push_back({frame, -1, 0});
-    }
-    SubBossSpan& span = subBosses.back();
-    span.peakBullets = bullets > span.peakBullets ? bullets : span.peakBullets;
+    play.enemies.ForEach([&](CEnemy* enemy) {
+        if (dynamic_cast<CEnemySubBoss*>(enemy) == nullptr) {
+            return;
+        }
+        for (const SubBossTrack& track : subBosses) {
+            if (track.enemy.Get() == enemy) {
+                return;
+            }
+        }
+        subBosses.push_back({enemy->Ref(), static_cast<int>(enemy->x), static_cast<int>(enemy->y),
+                             frame, -1, bullets, false});
+    });
+    kills = play.totalKills;
 }
 
-void StageProbe::AfterFrame(const CShooting& play, int frame) {
+void StageProbe::AfterFrame(CShooting& play, int frame) {
     if (playFrame < 0 && play.stageScript && play.stageScript->state != CShotText::Stopped) {
         playFrame = frame;
     }
@@ -95,17 +100,19 @@ std::string StageProbe::Describe(double frameSeconds) const {
     }
     std::snprintf(line, sizeof line, "stage: peak enemy bullets %d\n", peakBullets);
     text += line;
-    for (const SubBossSpan& span : subBosses) {
-        const double from = (span.first - playFrame) * frameSeconds;
-        if (span.last < 0) {
-            std::snprintf(line, sizeof line,
-                          "stage: sub-boss from %.1f s, still there, peak enemy bullets %d\n", from,
-                          span.peakBullets);
+    for (const SubBossTrack& track : subBosses) {
+        std::snprintf(line, sizeof line, "stage: sub-boss at (%d, %d) from %.1f s", track.x,
+                      track.y, (track.first - playFrame) * frameSeconds);
+        text += line;
+        if (track.last < 0) {
+            text += ", still there";
         } else {
-            std::snprintf(line, sizeof line,
-                          "stage: sub-boss from %.1f s for %.1f s, peak enemy bullets %d\n", from,
-                          (span.last - span.first) * frameSeconds, span.peakBullets);
+            std::snprintf(line, sizeof line, " for %.1f s, %s",
+                          (track.last - track.first) * frameSeconds,
+                          track.shotDown ? "shot down" : "gone");
+            text += line;
         }
+        std::snprintf(line, sizeof line, ", peak enemy bullets %d\n", track.peakBullets);
         text += line;
     }
     return text;

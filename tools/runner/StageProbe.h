@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "enemy/CEnemy.h"
+
 class CShooting;
 
 class StageProbe {
@@ -16,24 +18,29 @@ class StageProbe {
     // Replaces the stage's script, once loaded, with one that only waits.
     static void QuietScript(CShooting& play);
 
-    void AfterFrame(const CShooting& play, int frame);
+    void AfterFrame(CShooting& play, int frame);
     // The boss is on the field, or the script has stopped at its "Boss" (or "End") line.
     bool BossArrived() const { return bossFrame >= 0; }
     // "stage: ..." lines for the summary; empty before play began.
     std::string Describe(double frameSeconds) const;
 
   private:
-    // Frames during which sub-bosses were on the field.
-    struct SubBossSpan {
+    // One sub-boss from the frame it came: where, until when, the most bullets meanwhile.
+    struct SubBossTrack {
+        ObjectRef<CEnemy> enemy;
+        int x = 0;
+        int y = 0;
         int first = 0;
         int last = -1;
         int peakBullets = 0;
+        bool shotDown = false;
     };
-    void TrackSubBosses(const CShooting& play, int frame, int bullets);
+    void TrackSubBosses(CShooting& play, int frame, int bullets);
 
     int playFrame = -1;
     int bossFrame = -1;
     int peakBullets = 0;
     bool scriptRan = false;
-    std::vector<SubBossSpan> subBosses;
+    std::vector<SubBossTrack> subBosses;
+    int kills = 0;
 };
