@@ -6,7 +6,6 @@
 #include "services/PlayAudioFiles.h"
 
 namespace {
-constexpr float kStopLine = 120.0f;
 constexpr float kSettleTime = 1.0f;
 constexpr int kBurstBase = 7;
 constexpr int kBurstPerMode = 3;
@@ -19,26 +18,14 @@ constexpr int kPhaseSpread = 179;
 constexpr int kPhaseMiddle = 180;
 }  // namespace
 
-void CEnemySubBoss2::Step(float frameDelta) {
-    switch (phase) {
-        case Entering:
-            if (DescendPast(kStopLine, frameDelta)) {
-                phase = Settling;
-            }
-            break;
-        case Settling:
-            if (Every(timerA, kSettleTime, frameDelta)) {
-                phase = Standing;
-                shotCount = 0;
-            }
-            break;
-        case Standing:
-            if (Every(timerA, shotInterval, frameDelta)) {
-                Tick();
-            }
-            break;
-        default:
-            break;
+void CEnemySubBoss2::Stand(float frameDelta) {
+    if (phase == Settling) {
+        if (Every(timerA, kSettleTime, frameDelta)) {
+            phase = Standing;
+            shotCount = 0;
+        }
+    } else if (Every(timerA, shotInterval, frameDelta)) {
+        Tick();
     }
 }
 

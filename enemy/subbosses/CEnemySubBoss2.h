@@ -2,21 +2,19 @@
 // bursts of weaving aimed bullets with short silences between (kind 51).
 #pragma once
 
-#include "enemy/subbosses/CEnemySubBoss.h"
+#include "enemy/subbosses/CEnemyStandingSubBoss.h"
 
-class CEnemySubBoss2 : public CEnemySubBoss {
+class CEnemySubBoss2 : public CEnemyStandingSubBoss {
   public:
-    enum Phase { Entering = 0, Settling = 1, Standing = 2 };
+    enum Phase { Entering = kEntering, Settling = 1, Standing = 2 };
 
-    using CEnemySubBoss::CEnemySubBoss;
+    using CEnemyStandingSubBoss::CEnemyStandingSubBoss;
 
     int shotCount = 0;
-    float shotInterval = 0.0f;
-    int phase = Entering;
 
   protected:
-    void Step(float frameDelta) override;
-    Look Appearance() const override { return kRaisedLook; }
+    void Arrive() override { phase = Settling; }
+    void Stand(float frameDelta) override;
 
   private:
     void Tick();

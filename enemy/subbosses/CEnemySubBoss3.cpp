@@ -48,9 +48,7 @@ void CEnemySubBoss3::Step(float frameDelta) {
             break;
         case CrossingTop:
             if (MoveToTarget(frameDelta)) {
-                speed = kSlowSpeed;
-                SetTarget(FarX(), kBottomY);
-                phase = DescendingFar;
+                SetOff(DescendingFar, kSlowSpeed, FarX(), kBottomY);
             }
             SweepShots(kTopReturnLast, &CEnemySubBoss3::ReturnSweep, frameDelta);
             break;
@@ -65,18 +63,14 @@ void CEnemySubBoss3::Step(float frameDelta) {
             break;
         case CrossingBottom:
             if (MoveToTarget(frameDelta)) {
-                speed = kSlowSpeed;
-                SetTarget(OwnX(), kTopY);
-                phase = ClimbingOwn;
+                SetOff(ClimbingOwn, kSlowSpeed, OwnX(), kTopY);
             }
             SweepShots(kBottomFanLast, &CEnemySubBoss3::Sweep, frameDelta);
             break;
         case ClimbingOwn:
             if (MoveToTarget(frameDelta)) {
-                speed = kFastSpeed;
                 shotCount = 0;
-                SetTarget(FarX(), kTopY);
-                phase = Entering;
+                SetOff(Entering, kFastSpeed, FarX(), kTopY);
             }
             AimedShots(frameDelta);
             break;
@@ -85,13 +79,17 @@ void CEnemySubBoss3::Step(float frameDelta) {
     }
 }
 
+void CEnemySubBoss3::SetOff(int nextPhase, int legSpeed, int tx, int ty) {
+    speed = legSpeed;
+    SetTarget(tx, ty);
+    phase = nextPhase;
+}
+
 void CEnemySubBoss3::Gather(int limit, int tx, int ty, int nextPhase, float frameDelta) {
     timerC += frameDelta;
     if (timerC > kGatherTime) {
         timerC = 0.0f;
-        speed = kFastSpeed;
-        SetTarget(tx, ty);
-        phase = nextPhase;
+        SetOff(nextPhase, kFastSpeed, tx, ty);
     }
     SweepShots(limit, &CEnemySubBoss3::Sweep, frameDelta);
 }

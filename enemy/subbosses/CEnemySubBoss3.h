@@ -42,6 +42,8 @@ class CEnemySubBoss3 : public CEnemySubBoss {
     float Sweep(int n) const;
     // Shot n of the fan turning back.
     float ReturnSweep(int n) const;
+    // The next leg: at `legSpeed` toward (tx, ty) in `nextPhase`.
+    void SetOff(int nextPhase, int legSpeed, int tx, int ty);
     // A gathering phase: after a short stand it sets off for (tx, ty) in `nextPhase`.
     void Gather(int limit, int tx, int ty, int nextPhase, float frameDelta);
     // While shotCount is at most `limit`, a sweep shot every tick along `angleOf`.

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 
+#include "play/stage/CShotText.h"
+#include "script/TextScramble.h"
+
 namespace spawntest {
 
 void SpawnScene::EnterWithImages(int mode) {
@@ -24,6 +27,19 @@ std::vector<CEnemy*> SpawnScene::Spawn(int kind, int x, int y) {
         made.push_back(enemy);
     }
     return made;
+}
+
+void SpawnScene::WaitInScript() {
+    CShotText& script = *Play().stageScript;
+    script.LoadText(textscramble::Scramble("Wait 100\nWait 200\n"));
+    script.Start();
+    Frames(1);
+    ASSERT_EQ(script.state, CShotText::Waiting);
+    ASSERT_EQ(script.waitLength, 100);
+}
+
+int SpawnScene::WaitLength() {
+    return Play().stageScript->waitLength;
 }
 
 std::vector<CJikiShot*> SpawnScene::Bullets() {

@@ -33,6 +33,11 @@ class SpawnScene : public combattest::CombatScene {
         return enemy;
     }
 
+    // Starts a script that waits long, then waits again: the second wait shows that the first
+    // ended early.
+    void WaitInScript();
+    int WaitLength();
+
     // Enemy bullets fired so far, oldest first.
     std::vector<CJikiShot*> Bullets();
 

@@ -11,17 +11,6 @@ namespace {
 
 class MagicCircleEnemyTest : public SpawnScene {
   protected:
-    // A script that waits long, then waits again: the second wait shows that the first ended.
-    void WaitInScript() {
-        CShotText& script = *Play().stageScript;
-        script.LoadText(textscramble::Scramble("Wait 100\nWait 200\n"));
-        script.Start();
-        Frames(1);
-        ASSERT_EQ(script.state, CShotText::Waiting);
-        ASSERT_EQ(script.waitLength, 100);
-    }
-    int WaitLength() { return Play().stageScript->waitLength; }
-
     CEnemyEX5* SpawnCircleEnemy() { return SpawnOne<CEnemyEX5>(83, 150, 20); }
 };
 

@@ -24,17 +24,6 @@ constexpr int kSeq = -1;
 
 class SubBossTest : public SpawnScene {
   protected:
-    // A script that waits long, then waits again: the second wait shows that the first ended.
-    void WaitInScript() {
-        CShotText& script = *Play().stageScript;
-        script.LoadText(textscramble::Scramble("Wait 100\nWait 200\n"));
-        script.Start();
-        Frames(1);
-        ASSERT_EQ(script.state, CShotText::Waiting);
-        ASSERT_EQ(script.waitLength, 100);
-    }
-    int WaitLength() { return Play().stageScript->waitLength; }
-
     // One frame of `seconds`, with the bullets it fired taken off the field and counted.
     int FiredIn(double seconds) {
         Frames(1, seconds * 1000.0);
