@@ -1,6 +1,7 @@
 #include "spawn/SpawnRecipe.h"
 
 #include "player/CJiki.h"
+#include "services/ImageTable.h"
 #include "spawn/DropKind.h"
 
 namespace spawn {
@@ -41,6 +42,10 @@ int DropOf(CShooting& play, int drop) {
         return play.gameMode == CShooting::ModeFirst ? play.NextDropKind() : DropLargePower;
     }
     return drop == kDropFromSequence ? play.NextDropKind() : drop;
+}
+
+int SheetOf(const CShooting& play, const Sprite& sprite) {
+    return sprite.image == kSecondStageSheet ? play.stageSheet2 : play.images->Get(sprite.image);
 }
 
 void ApplyStats(CEnemy& enemy, const Stats& stats, int row) {

@@ -11,7 +11,6 @@
 #include "enemy/CEnemy.h"
 #include "play/Angles.h"
 #include "play/CShooting.h"
-#include "services/ImageTable.h"
 
 namespace spawn {
 
@@ -33,12 +32,19 @@ constexpr int kDropFromSequenceInFirstMode = -2;
 constexpr int kMagicCircleImage = 58;
 constexpr HitRect kStandardBody{11, 11, 21, 21};
 
+// The image of a sprite that is the stage's second sheet instead of one of `images`.
+constexpr int kSecondStageSheet = -1;
+
 // A sprite of `images`: cell size, sheet row and the box that hurts the player.
 struct Sprite {
     int image;
+    // The cell's width, and its height unless `cellHeight` is set.
     int cell;
     int row;
     HitRect body = kStandardBody;
+    int cellHeight = 0;
+
+    int Height() const { return cellHeight > 0 ? cellHeight : cell; }
 };
 
 struct Stats {
@@ -166,6 +172,8 @@ int Level(const CShooting& play);
 Position Place(CShooting& play, const Formation& formation, int index, int x, int y);
 // The drop kind of a stats row: the drop sequence's next entry for "seq".
 int DropOf(CShooting& play, int drop);
+// The image handle of a sprite.
+int SheetOf(const CShooting& play, const Sprite& sprite);
 // Life, speed, score, explosion and sheet row.
 void ApplyStats(CEnemy& enemy, const Stats& stats, int row);
 
@@ -192,9 +200,9 @@ void SpawnKind(CShooting& play, int x, int y) {
         const Position at = Place(play, recipe.formation, i, x, y);
         const float timer = DrawTimer(play, recipe.timer);
         const Sprite& sprite = recipe.sprite;
-        Kind* enemy = Create<Kind>(play, play.images->Get(sprite.image), sprite.cell, sprite.cell,
-                                   at, sprite.body, DropOf(play, recipe.stats.drop),
-                                   recipe.modeRow ? play.gameMode : 0);
+        Kind* enemy =
+            Create<Kind>(play, SheetOf(play, sprite), sprite.cell, sprite.Height(), at, sprite.body,
+                         DropOf(play, recipe.stats.drop), recipe.modeRow ? play.gameMode : 0);
         if (enemy == nullptr) {
             continue;
         }

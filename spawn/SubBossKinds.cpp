@@ -1,6 +1,7 @@
 // Enemy kinds 50-55: the stage sub-bosses, each with its magic circle.
 #include "enemy/subbosses/CEnemySubBoss2.h"
 #include "enemy/subbosses/CEnemySubBoss3.h"
+#include "enemy/subbosses/CEnemySubBoss4.h"
 #include "enemy/subbosses/CEnemySubBoss5_1.h"
 #include "enemy/subbosses/CEnemySubBoss5_2.h"
 #include "services/ImageTable.h"
@@ -39,6 +40,22 @@ constexpr KindRow<CEnemySubBoss3> kKind52 = {
         AddCircle(e, c);
     }};
 
+// Sheet row 1 of the stage's second sheet, in 55 x 60 cells.
+constexpr Sprite kShuttleSprite = {kSecondStageSheet, 55, 1, kStandardBody, 60};
+constexpr KindRow<CEnemySubBoss4> kKind53 = {
+    {Single(), kShuttleSprite, {12000, 270, 200000, DropBomb}},
+    [](CEnemySubBoss4& e, const SpawnContext& c) {
+        e.side = 1;
+        e.step = CEnemySubBoss4::SetUp;
+        AddCircle(e, c);
+    }};
+constexpr KindRow<CEnemySubBoss4> kKind54 = {
+    {Single(), kShuttleSprite, {12000, 270, 200000, DropLife}},
+    [](CEnemySubBoss4& e, const SpawnContext& c) {
+        kKind53.settings(e, c);
+        e.side = -1;
+    }};
+
 constexpr KindRow<CEnemySubBoss5_1> kKind55Left = {
     {Single(At(176)), {35, kPairCell, 0, kPairBody}, kPairStats},
     [](CEnemySubBoss5_1& e, const SpawnContext& c) {
@@ -61,6 +78,8 @@ void SpawnPair(CShooting& play, int x, int y) {
 void FillSubBossKinds(SpawnSlots& slots) {
     slots[51] = SpawnKind<kKind51>;
     slots[52] = SpawnKind<kKind52>;
+    slots[53] = SpawnKind<kKind53>;
+    slots[54] = SpawnKind<kKind54>;
     slots[55] = SpawnPair;
 }
 

@@ -199,7 +199,7 @@ TEST_F(GameScripts, StageScriptsUseOnlyKnownCommandsKindsAndItems) {
     const std::set<std::string> commandWords = {"Wait", "Enemy", "Boss", "Item", "BGChg", "End"};
     // The stage sub-bosses arrive with their own classes; until then the scripts already call
     // them and their slots stay empty, which the game treats as an unused kind.
-    const std::set<int> subBossKindsAwaitingTheirClass = {50, 53, 54};
+    const std::set<int> subBossKindsAwaitingTheirClass = {50};
     for (const std::string& name : StageScripts()) {
         const std::vector<std::string> lines = ScriptLinesOf(name);
         ASSERT_FALSE(lines.empty()) << name;

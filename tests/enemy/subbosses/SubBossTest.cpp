@@ -9,8 +9,11 @@
 #include "enemy/bullets/CEnemyBullet.h"
 #include "enemy/subbosses/CEnemySubBoss2.h"
 #include "enemy/subbosses/CEnemySubBoss3.h"
+#include "enemy/subbosses/CEnemySubBoss4.h"
 #include "enemy/subbosses/CEnemySubBoss5_1.h"
 #include "enemy/subbosses/CEnemySubBoss5_2.h"
+#include "play/Angles.h"
+#include "play/CRand.h"
 #include "play/stage/CShotText.h"
 #include "script/TextScramble.h"
 #include "services/ImageTable.h"
@@ -133,7 +136,7 @@ TEST_F(SubBossTest, AShotDownSubBossLeavesNoPartingShotsInTheSecondMode) {
     Play().KillEnemy(AddEnemy(150, 150, 1), CShooting::KilledByShot);
     ASSERT_EQ(Play().enemyShots.Count(), 2);
     Play().enemyShots.Clear();
-    for (int kind : {51, 52, 55}) {
+    for (int kind : {51, 52, 53, 54, 55}) {
         SCOPED_TRACE(testing::Message() << "kind " << kind);
         for (CEnemy* subBoss : Spawn(kind, 150, 150)) {
             Play().KillEnemy(subBoss, CShooting::KilledByShot);
@@ -145,7 +148,7 @@ TEST_F(SubBossTest, AShotDownSubBossLeavesNoPartingShotsInTheSecondMode) {
 
 TEST_F(SubBossTest, TheLastOfThemToBeShotDownEndsAPendingWait) {
     Enter();
-    for (int kind : {51, 52, 55}) {
+    for (int kind : {51, 52, 53, 54, 55}) {
         SCOPED_TRACE(testing::Message() << "kind " << kind);
         WaitInScript();
         const std::vector<CEnemy*> made = Spawn(kind, 150, 150);
@@ -226,6 +229,111 @@ TEST_F(SubBossTest, TheThirdPairRunsItsRectangleEachFromItsOwnSide) {
     EXPECT_GT(bullets, 50);
     // Mirrored: the right one went the other way round.
     EXPECT_EQ(static_cast<CEnemySubBoss3*>(pair[1])->phase, left->phase);
+}
+
+TEST_F(SubBossTest, TheFourthComesOnTheSecondSheetFromEitherSide) {
+    EnterWithImages(CShooting::ModeSecond);
+    ASSERT_GE(Play().stageSheet2, 0) << "the stage's second sheet did not load";
+    struct Case {
+        int kind;
+        int side;
+        int drop;
+        int firstLeg;
+        int targetX;
+        int row;
+    };
+    const Case cases[] = {{53, 1, 5, CEnemySubBoss4::ToRight, 314, 1},
+                          {54, -1, 4, CEnemySubBoss4::ToLeft, 100, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind);
+        auto* subBoss = SpawnOne<CEnemySubBoss4>(c.kind, 200, 0);
+        ASSERT_NE(subBoss, nullptr);
+        EXPECT_EQ(subBoss->image, Play().stageSheet2);
+        EXPECT_EQ(subBoss->frameWidth, 55);
+        EXPECT_EQ(subBoss->frameHeight, 60);
+        EXPECT_EQ(subBoss->life, 12000);
+        EXPECT_EQ(subBoss->speed, 270);
+        EXPECT_EQ(subBoss->killScore, 200000);
+        EXPECT_EQ(subBoss->dropKind, c.drop);
+        EXPECT_EQ(subBoss->side, c.side);
+        ASSERT_NE(subBoss->magicCircle, nullptr);
+        Frames(1);
+        EXPECT_EQ(subBoss->step, CEnemySubBoss4::Shuttle);
+        EXPECT_EQ(subBoss->subState, c.firstLeg);
+        EXPECT_EQ(subBoss->targetX, c.targetX);
+        EXPECT_EQ(subBoss->targetY, 111);
+        EXPECT_EQ(subBoss->frameY, c.row);
+        EXPECT_TRUE(subBoss->actionRow >= 1 && subBoss->actionRow <= 3) << subBoss->actionRow;
+        // The circle sits under its muzzle.
+        EXPECT_EQ(static_cast<int>(subBoss->magicCircle->x), static_cast<int>(subBoss->x) + 16);
+        EmptyLists();
+    }
+}
+
+TEST_F(SubBossTest, TheFourthOnAMinusOneDrawUsesRowOneAndRainsOnItsFirstTraverse) {
+    Enter();
+    // A seed whose first draw leaves -1 modulo 2.
+    std::uint32_t seed = 1;
+    while (CRand(seed).Next() % 2 != -1) {
+        ++seed;
+    }
+    SeedPattern(seed);
+    auto* subBoss = SpawnOne<CEnemySubBoss4>(53, 100, 0);
+    ASSERT_NE(subBoss, nullptr);
+    Frames(1);
+    EXPECT_EQ(subBoss->actionRow, 1);
+    ASSERT_EQ(subBoss->subState, CEnemySubBoss4::ToRight);
+    // The first traverse: four volleys of straight rain, one bullet per layer.
+    std::vector<int> volleys;
+    int frames = 0;
+    while (subBoss->subState == CEnemySubBoss4::ToRight && frames < 500) {
+        for (CJikiShot* shot : Bullets()) {
+            EXPECT_FLOAT_EQ(static_cast<CEnemyBullet*>(shot)->angle, angles::kDown);
+        }
+        const std::vector<int> speeds = SpeedsOfBullets();
+        if (!speeds.empty()) {
+            volleys.push_back(speeds.front());
+        }
+        Play().enemyShots.Clear();
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_EQ(volleys, (std::vector<int>{300, 300, 300, 300}));
+    EXPECT_EQ(subBoss->subState, CEnemySubBoss4::RestingRight);
+    EXPECT_EQ(subBoss->actionCol, 1);
+    EXPECT_EQ(subBoss->frameY, 0);
+    // It rests 1.2 s, then sets off left along its own line.
+    Frames(60);
+    EXPECT_EQ(subBoss->subState, CEnemySubBoss4::RestingRight);
+    Frames(2);
+    EXPECT_EQ(subBoss->subState, CEnemySubBoss4::ToLeft);
+    EXPECT_EQ(subBoss->targetX, 100);
+    EXPECT_EQ(subBoss->targetY, static_cast<int>(subBoss->y));
+}
+
+TEST_F(SubBossTest, TheFourthShuttlesThroughItsWholeRowOfAttacks) {
+    Enter(CShooting::ModeSecond);
+    auto* subBoss = SpawnOne<CEnemySubBoss4>(54, 260, 0);
+    ASSERT_NE(subBoss, nullptr);
+    int traverses = 0;
+    int bullets = 0;
+    int lastLeg = -1;
+    for (int frame = 0; frame < 6000 && traverses < 8; ++frame) {
+        bullets += FiredIn(0.02);
+        if (subBoss->subState != lastLeg) {
+            lastLeg = subBoss->subState;
+            traverses +=
+                lastLeg == CEnemySubBoss4::RestingLeft || lastLeg == CEnemySubBoss4::RestingRight;
+        }
+        // Once on its line it keeps to it, between its two ends.
+        if (frame > 100) {
+            ASSERT_NEAR(subBoss->y, 111.0f, 8.0f);
+            ASSERT_TRUE(subBoss->x > 92.0f && subBoss->x < 322.0f) << subBoss->x;
+        }
+    }
+    EXPECT_EQ(traverses, 8);
+    EXPECT_EQ(subBoss->actionCol, 0) << "a traverse is one column of the row";
+    EXPECT_GT(bullets, 8 * 4);
 }
 
 TEST_F(SubBossTest, TheFifthPairLightsItsCirclesOnlyFromItsCrossingOnAndLeavesUpward) {
