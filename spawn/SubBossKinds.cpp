@@ -1,4 +1,5 @@
 // Enemy kinds 50-55: the stage sub-bosses, each with its magic circle.
+#include "enemy/subbosses/CEnemySubBoss1.h"
 #include "enemy/subbosses/CEnemySubBoss2.h"
 #include "enemy/subbosses/CEnemySubBoss3.h"
 #include "enemy/subbosses/CEnemySubBoss4.h"
@@ -20,6 +21,13 @@ constexpr Stats kPairStats = {50000, 100, 150000, DropHoard};
 void AddCircle(CEnemySubBoss& e, const SpawnContext& c) {
     e.CreateCircle(c.play.images->Get(kMagicCircleImage));
 }
+
+constexpr KindRow<CEnemySubBoss1> kKind50 = {
+    {Single(), {kLargeSheet, kLargeCell, 0}, {1300, 250, 100000, kDropFromSequenceInFirstMode}},
+    [](CEnemySubBoss1& e, const SpawnContext& c) {
+        e.shotInterval = 0.5f;
+        AddCircle(e, c);
+    }};
 
 constexpr KindRow<CEnemySubBoss2> kKind51 = {
     {Single(), {kLargeSheet, kLargeCell, 1}, {7500, 50, 150000, kDropFromSequenceInFirstMode}},
@@ -76,6 +84,7 @@ void SpawnPair(CShooting& play, int x, int y) {
 }  // namespace
 
 void FillSubBossKinds(SpawnSlots& slots) {
+    slots[50] = SpawnKind<kKind50>;
     slots[51] = SpawnKind<kKind51>;
     slots[52] = SpawnKind<kKind52>;
     slots[53] = SpawnKind<kKind53>;

@@ -197,9 +197,6 @@ TEST_F(GameScripts, EveryRequestedFileIsBuilt) {
 
 TEST_F(GameScripts, StageScriptsUseOnlyKnownCommandsKindsAndItems) {
     const std::set<std::string> commandWords = {"Wait", "Enemy", "Boss", "Item", "BGChg", "End"};
-    // The stage sub-bosses arrive with their own classes; until then the scripts already call
-    // them and their slots stay empty, which the game treats as an unused kind.
-    const std::set<int> subBossKindsAwaitingTheirClass = {50};
     for (const std::string& name : StageScripts()) {
         const std::vector<std::string> lines = ScriptLinesOf(name);
         ASSERT_FALSE(lines.empty()) << name;
@@ -219,8 +216,7 @@ TEST_F(GameScripts, StageScriptsUseOnlyKnownCommandsKindsAndItems) {
             const int read = stageline::ScanNumbers(line, values, 3);
             if (command == Command::Enemy) {
                 ASSERT_GE(read, 1) << name << ": " << line;
-                EXPECT_TRUE(subBossKindsAwaitingTheirClass.count(values[0]) == 1 ||
-                            EnemyKindMakesSomething(values[0]))
+                EXPECT_TRUE(EnemyKindMakesSomething(values[0]))
                     << name << ": enemy kind " << values[0] << " has an empty slot";
             } else if (command == Command::Item) {
                 ASSERT_GE(read, 1) << name << ": " << line;

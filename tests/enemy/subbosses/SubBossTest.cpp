@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "enemy/bullets/CEnemyBullet.h"
+#include "enemy/subbosses/CEnemySubBoss1.h"
 #include "enemy/subbosses/CEnemySubBoss2.h"
 #include "enemy/subbosses/CEnemySubBoss3.h"
 #include "enemy/subbosses/CEnemySubBoss4.h"
@@ -60,6 +61,7 @@ struct SubBossRow {
 
 TEST_F(SubBossTest, EachKindBuildsItsSubBossesWithTheirCircles) {
     const SubBossRow rows[] = {
+        {50, {&typeid(CEnemySubBoss1)}, {150}, 34, 50, 1300, 250, 100000, {kSeq}, {3}},
         {51, {&typeid(CEnemySubBoss2)}, {150}, 34, 50, 7500, 50, 150000, {kSeq}, {3}},
         {52,
          {&typeid(CEnemySubBoss3), &typeid(CEnemySubBoss3)},
@@ -136,7 +138,7 @@ TEST_F(SubBossTest, AShotDownSubBossLeavesNoPartingShotsInTheSecondMode) {
     Play().KillEnemy(AddEnemy(150, 150, 1), CShooting::KilledByShot);
     ASSERT_EQ(Play().enemyShots.Count(), 2);
     Play().enemyShots.Clear();
-    for (int kind : {51, 52, 53, 54, 55}) {
+    for (int kind : {50, 51, 52, 53, 54, 55}) {
         SCOPED_TRACE(testing::Message() << "kind " << kind);
         for (CEnemy* subBoss : Spawn(kind, 150, 150)) {
             Play().KillEnemy(subBoss, CShooting::KilledByShot);
@@ -148,7 +150,7 @@ TEST_F(SubBossTest, AShotDownSubBossLeavesNoPartingShotsInTheSecondMode) {
 
 TEST_F(SubBossTest, TheLastOfThemToBeShotDownEndsAPendingWait) {
     Enter();
-    for (int kind : {51, 52, 53, 54, 55}) {
+    for (int kind : {50, 51, 52, 53, 54, 55}) {
         SCOPED_TRACE(testing::Message() << "kind " << kind);
         WaitInScript();
         const std::vector<CEnemy*> made = Spawn(kind, 150, 150);
@@ -176,6 +178,32 @@ TEST_F(SubBossTest, ClearingTheEnemiesWithThemEndsAPendingWaitAndShutdownIsSafe)
     WaitInScript();
     Spawn(52, 0, 0);
     Frames(2);
+}
+
+TEST_F(SubBossTest, TheFirstCyclesThreeFansFromItsMuzzle) {
+    Enter(CShooting::ModeSecond);
+    auto* subBoss = SpawnOne<CEnemySubBoss1>(50, 150, 121);
+    ASSERT_NE(subBoss, nullptr);
+    // Past its line at once; it stands and fires every half second.
+    EXPECT_EQ(FiredIn(0.02), 0);
+    ASSERT_EQ(subBoss->phase, CEnemySubBoss1::Standing);
+    EXPECT_EQ(static_cast<int>(subBoss->magicCircle->x), static_cast<int>(subBoss->x) + 16);
+    struct Volley {
+        int directions;
+        std::vector<int> speeds;
+    };
+    // Two layers in the second mode; the third volley is the slow one.
+    const Volley volleys[] = {{3, {150, 200}}, {4, {150, 200}}, {4, {80, 130}}, {3, {150, 200}}};
+    for (const Volley& v : volleys) {
+        Frames(1, 500.0);
+        const std::vector<int> speeds = SpeedsOfBullets();
+        ASSERT_EQ(static_cast<int>(speeds.size()), v.directions * 2);
+        EXPECT_EQ(speeds[0], v.speeds[0]);
+        EXPECT_EQ(speeds[1], v.speeds[1]);
+        Play().enemyShots.Clear();
+    }
+    EXPECT_EQ(FiredIn(0.3), 0);
+    EXPECT_EQ(subBoss->y, 121.0f + 250.0f * 0.02f) << "it moved after it stopped";
 }
 
 TEST_F(SubBossTest, TheSecondFiresBurstsOfWeavingBulletsWithEightSilentTicks) {
