@@ -53,6 +53,7 @@ void CShooting::StartBossDeath() {
     }
     // Ends the card a second time when a kill already ended it: that awards nothing.
     EndSpellCard(0);
+    ReturnPlayerControl();
     bossExploding = true;
     *bossDeath = {0, 0.0f, boss->CentreX(), boss->CentreY(), boss->explosionKind};
 }

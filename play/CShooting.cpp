@@ -183,6 +183,7 @@ void CShooting::EndPlay() {
     bomb.reset();
     player.reset();
     AbandonSpellCard();
+    ReturnPlayerControl();
     if (!hud->quitFromPause && gameMode != ModeStaffRoll) {
         SaveScore();
         SaveStageProgress();

@@ -350,6 +350,8 @@ class CShooting : public CAction {
     std::unique_ptr<PlayerState> playerState;
     // Set by one boss attack: no bomb can be launched while it is.
     bool hudMarker = false;
+    // Undoes what a boss took from the player: frozen movement (`playing` 0) and the bomb lock.
+    void ReturnPlayerControl();
     // The last card of the final boss: a hit revives the player and defeats the boss.
     bool finalBossFlag = false;
 

@@ -56,6 +56,8 @@ bool CShooting::PlayerCanBeHit() const {
 }
 
 void CShooting::HitPlayer() {
+    // A ship held still by a boss could never play out its hit.
+    ReturnPlayerControl();
     LoseSpellBonus();
     player->Hit();
     PlaySe(se::PlayerHit);

@@ -194,6 +194,11 @@ void CShooting::ResetPlayerForStage() {
     }
     playerState->stageBombs = 0;
     playerState->stageMisses = 0;
-    hudMarker = false;
+    ReturnPlayerControl();
     finalBossFlag = false;
+}
+
+void CShooting::ReturnPlayerControl() {
+    playing = 1;
+    hudMarker = false;
 }

@@ -57,6 +57,7 @@ void CShooting::StageCleared() {
     end.state = StageEndState::Cleared;
     end.step = 0;
     end.timer = 0.0f;
+    ReturnPlayerControl();
     if (gameMode == ModeStaffRoll) {
         return;
     }
