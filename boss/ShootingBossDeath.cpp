@@ -4,6 +4,7 @@
 #include "boss/BossDeathState.h"
 #include "enemy/CEnemy.h"
 #include "play/CShooting.h"
+#include "play/stage/CShotText.h"
 #include "services/PlayAudioFiles.h"
 
 namespace {
@@ -80,6 +81,11 @@ void CShooting::StepBossDeath() {
         PlaySe(se::BossDown);
     } else if (bossDeath->ticks == kStageClearTick) {
         bossExploding = false;
-        StageCleared();
+        if (midStageBoss) {
+            midStageBoss = false;
+            stageScript->Start();
+        } else {
+            StageCleared();
+        }
     }
 }

@@ -35,9 +35,16 @@ void CShooting::DeleteBoss() {
     delete boss;
     boss = nullptr;
     bossExploding = false;
+    midStageBoss = false;
 }
 
 void CShooting::StartBossTalk() {
+    // The stage's dialogue belongs to the boss at its end; one met on the way fights at once,
+    // to the stage's own music.
+    if (midStageBoss) {
+        ArmBoss();
+        return;
+    }
     if (text->Begin()) {
         talking = 1;
         return;
@@ -48,6 +55,10 @@ void CShooting::StartBossTalk() {
 
 void CShooting::StartBossFight() {
     PlayBossMusic();
+    ArmBoss();
+}
+
+void CShooting::ArmBoss() {
     // A passage after the boss's defeat may carry a cue too: a boss that is gone or falling stays
     // so.
     if (boss != nullptr && !bossExploding) {

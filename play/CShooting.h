@@ -157,6 +157,9 @@ class CShooting : public CAction {
     void StartBossDeath();
     // The final boss's last card revived the player: the boss falls, with no kill score.
     void DefeatBossByRevival();
+    // The boss came from a "Boss" line with lines after it: it has no dialogue, and its fall
+    // runs the rest of the script instead of clearing the stage.
+    bool midStageBoss = false;
     std::unique_ptr<BossDeathState> bossDeath;
 
     // ---- spell cards (boss/spell/) ----
@@ -563,6 +566,8 @@ class CShooting : public CAction {
     void DefeatBoss(bool resetAlpha);
     // One frame of the destroyed sequence (boss/ShootingBossDeath.cpp).
     void StepBossDeath();
+    // The boss becomes vulnerable and shows its life bar.
+    void ArmBoss();
     void ScatterItems(int kind, int px, int py, int n);
     void CollidePlayerShotsWithEnemies();
     void CollidePlayerShotsWithBoss();

@@ -193,6 +193,15 @@ void CShotText::RunItem(const std::string& line) {
     delay = stageline::DelayAfter(line);
 }
 
+bool CShotText::CommandsLeft() const {
+    for (const CTextBuffer* line = cursor; line != nullptr; line = line->next) {
+        if (stageline::FindCommand(line->text) != stageline::Command::None) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void CShotText::RunBoss(const std::string& line) {
     int number = 0;
     stageline::ScanNumbers(line, &number, 1);
@@ -202,6 +211,7 @@ void CShotText::RunBoss(const std::string& line) {
     }
     if (number >= kBossNumberFirst && number <= kBossNumberLast) {
         playScene->CreateBoss(number - kBossNumberFirst, kBossX, kBossY);
+        playScene->midStageBoss = CommandsLeft();
     }
     state = Stopped;
 }

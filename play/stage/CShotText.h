@@ -58,4 +58,6 @@ class CShotText : public CAction {
     void RunItem(const std::string& line);
     void RunBoss(const std::string& line);
     void ResetWait();
+    // Whether a line the reader would run follows the cursor.
+    bool CommandsLeft() const;
 };

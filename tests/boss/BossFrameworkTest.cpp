@@ -129,7 +129,7 @@ TEST_F(BossFramework, ABossWithNoLinesToSayFightsAtOnce) {
 }
 
 TEST_F(BossFramework, TheDestroyedSequenceRemovesTheBossAtTwoSecondsAndClearsTheStageAtThree) {
-    Enter(CShooting::ModeFirst, "Boss 1\nItem 5 10 10\n");
+    Enter(CShooting::ModeFirst, "Boss 1\n# the stage's last line\n");
     MakePlayerImmune();
     FramesUntil([this] { return Boss() != nullptr && Boss()->lifeBarShown == 1; }, 200);
     Frames(40);
@@ -164,7 +164,7 @@ TEST_F(BossFramework, TheDestroyedSequenceRemovesTheBossAtTwoSecondsAndClearsThe
     Frames(1);
     EXPECT_EQ(Play().stageEnd->state, StageEndState::Cleared);
     EXPECT_FALSE(Play().bossExploding);
-    EXPECT_TRUE(Play().items.Empty()) << "the script stopped at its Boss line";
+    EXPECT_EQ(Play().stageScript->state, CShotText::Stopped) << "no line runs after the boss";
 }
 
 TEST_F(BossFramework, TheFinalBossRevivalFellsOnlyABossStillStanding) {
