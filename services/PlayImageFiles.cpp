@@ -19,7 +19,7 @@ const char* const kImages[kImageCount] = {
     "cloud6.dds",         "cloud7.dds",         "rizare4.dds",        "rizare2.dds",
     "bossOption.dds",     "mgCir.dds",          "mgCir4.dds",         "effdark.dds",
     "efflight.dds",       "darkExp.dds",        "system/yuki.dds",    "system/konohaR.dds",
-    "system/konohaG.dds", "system/konohaY.dds",
+    "system/konohaG.dds", "system/konohaY.dds", "bossDot/boss6.dds",  "bossDot/bossCF1.dds",
 };
 
 const char* const kBulletImages[kBulletImageCount] = {

@@ -57,7 +57,7 @@ constexpr const char* kLoadedImages[] = {
     "bossDot/boss1Sub.dds", "bossDot/boss2.dds", "bossDot/boss2Sub.dds", "bossDot/boss3.dds",
     "bossDot/boss3Sub.dds", "bossDot/boss4.dds", "bossDot/boss4Sub.dds", "bossDot/boss5.dds",
     "bossDot/boss5Sub.dds", "bossDot/bossEx1.dds", "bossDot/bossEx1Sub.dds", "bossDot/bossEx2.dds",
-    "bossDot/bossEx2Sub.dds", "bossDot/dolls2.dds", "bossDot/fairyB.bmp", "bossDot/twinA.dds",
+    "bossDot/bossEx2Sub.dds", "bossDot/boss6.dds", "bossDot/bossCF1.dds", "bossDot/dolls2.dds", "bossDot/fairyB.bmp", "bossDot/twinA.dds",
     "bossDot/twinB.dds", "ending/EndBG0.bmp", "ending/EndBG1.bmp", "ending/EndBG10.bmp",
     "ending/EndBG11.bmp", "ending/EndBG2.bmp", "ending/EndBG3.bmp", "ending/EndBG8.bmp",
     "ending/EndBG9.bmp", "face/cutin1.dds", "face/cutin2.dds", "face/cutin3.dds",

@@ -194,6 +194,10 @@ void AddStageImages(TableBuilder& t) {
     t.Add("bossDot/bossEx1Sub.dds", 190, 160, kDds, Art::BossWings, kAmane, 0, "second-form wings");
     t.Add("bossDot/bossEx2Sub.dds", 165, 180, kDds, Art::SubBossSheet, kSagi, 0,
           "sub-boss sheet, 55 x 60 cells");
+    t.Add("bossDot/boss6.dds", 192, 192, kDds, Art::BossSheet, kShiori, 0,
+          "sixth boss, 3 x 3 frames of 64");
+    t.Add("bossDot/bossCF1.dds", 192, 64, kDds, Art::BossSheet, kRei, 0,
+          "spell-card boss met in the first extra stage, 3 frames of 64");
     const int cutIns[] = {kKohaku, kKasumi, kSuzu,   kHotaru, kKagura,
                           kAmane,  kOmochi, kShiori, kRei};
     for (int i = 0; i < 9; ++i) {

@@ -88,6 +88,11 @@ void PaintBossSheet(cairo_t* cr, const ImageRecipe& recipe) {
         case kAmane:
             PaintFigureSheet(cr, style, 4, 5, 130, 120, false, 0.92, nullptr);
             break;
+        case kShiori:
+        case kRei:
+            // The bosses met on the way: three frames of 64, a row a pose.
+            PaintFigureSheet(cr, style, 3, recipe.height / 64, 64, 64, false, 0.92, nullptr);
+            break;
         default:
             PaintFigureSheet(cr, style, 4, 5, 96, 96, false, 0.92, nullptr);
             break;
