@@ -129,6 +129,9 @@ class CShooting : public CAction {
     void PlaceItem(int kind, int x, int y);
     // The drop sequence's entry at `dropCursor`; the cursor then moves on, wrapping.
     int NextDropKind();
+    // The escorts bosses bring into the enemy list (spawn/ShootingBossEscorts.cpp).
+    // A wisp of the frost rabbit's card 13 at (x, y), circling the field by `direction`.
+    void SpawnBossCF1Enemy(int x, int y, int direction, int startState, int index);
 
     // ---- boss creation by number (play/stage/ShootingBossCreation.cpp) ----
     static constexpr int kBossCreators = 10;

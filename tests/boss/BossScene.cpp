@@ -1,5 +1,7 @@
 #include "boss/BossScene.h"
 
+#include <string>
+
 #include "player/CJiki.h"
 
 namespace bosstest {
@@ -65,6 +67,14 @@ void BossScene::Enter(int mode, const std::string& stageScript, const std::strin
     WriteStageDialogues(dialogue);
     ASSERT_NO_FATAL_FAILURE(EnterPlay({.mode = mode, .deltaMs = kFrameMs}));
     ParkPlayer();
+}
+
+void BossScene::WriteTwentyCardNames() {
+    std::string names;
+    for (int i = 0; i < 20; ++i) {
+        names += "Card " + std::to_string(i) + "\nBoss\nline one\nline two\n";
+    }
+    folder.WriteScrambled("TEXTDATA/SpellName.dat", names);
 }
 
 bool BossScene::TalkThrough() {

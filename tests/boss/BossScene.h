@@ -53,6 +53,8 @@ class BossScene : public PlaySceneTest {
     // Starts a game of `mode` whose first stage runs `stageScript`, with `dialogue` as
     // the stage's dialogue (no lines: the boss never talks), and steps until play runs.
     void Enter(int mode, const std::string& stageScript, const std::string& dialogue = "");
+    // Names for all twenty cards, so that every boss's cards have records; before Enter.
+    void WriteTwentyCardNames();
     // Taps the shot key until the dialogue stops; false if it never does.
     bool TalkThrough();
     // A player shot of `damage` on the boss centre: the next frame's collision hits it.
