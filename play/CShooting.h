@@ -376,6 +376,8 @@ class CShooting : public CAction {
     CEnemy* NearestEnemy(int px, int py);
     void DropItems(int px, int py, int dropKind, int n);
     void DropPhaseItems(int px, int py);
+    // `n` score items scattered round (px, py).
+    void DropScoreItems(int px, int py, int n);
     void DropOnMiss(int px, int py);
     // Five full-power items scattered above a player who has just continued.
     void DropOnContinue(int px, int py);

@@ -95,6 +95,10 @@ void CShooting::DropPhaseItems(int px, int py) {
     CreatePowUp2(px + StageRandom() % kExtraSpread, py);
 }
 
+void CShooting::DropScoreItems(int px, int py, int n) {
+    ScatterItems(DropPoints, px, py, n);
+}
+
 void CShooting::DropOnMiss(int px, int py) {
     ScatterItems(DropPower, px, py, kMissPower);
     CreatePowUp2(px, py);

@@ -1,4 +1,5 @@
 #include "boss/extra1/CBossCF1.h"
+#include "boss/extra2/CBoss6.h"
 #include "boss/stage1/CBoss1.h"
 #include "play/CShooting.h"
 #include "play/background/BackgroundState.h"
@@ -24,7 +25,7 @@ void Create(CShooting& play, int x, int y) {
 // empty entry creates nothing.
 constexpr BossCreator kCreators[CShooting::kBossCreators] = {
     Create<CBoss1>, nullptr, RequestStage3Boss, nullptr, nullptr,
-    nullptr,        Create<CBossCF1>, nullptr,  nullptr, nullptr,
+    Create<CBoss6>, Create<CBossCF1>, nullptr,  nullptr, nullptr,
 };
 }  // namespace
 
