@@ -40,6 +40,12 @@ TEST(RunnerCombatCommands, StartEnemyAndSpellLinesAreReadWithTheirDefaults) {
     RunnerScript cleared;
     ASSERT_TRUE(ParseRunnerScript("clear 900\nclear 0\n", cleared, error)) << error;
     EXPECT_EQ(cleared.clearFrames, (std::vector<int>{900, 0}));
+
+    RunnerScript grazed;
+    ASSERT_TRUE(ParseRunnerScript("graze 10 1300\n", grazed, error)) << error;
+    ASSERT_EQ(grazed.grazes.size(), 1u);
+    EXPECT_EQ(grazed.grazes[0].frame, 10);
+    EXPECT_EQ(grazed.grazes[0].count, 1300);
 }
 
 TEST(RunnerCombatCommands, AnEnemyLineNamesTheTestEnemyOrASpawnKind) {
@@ -95,7 +101,7 @@ TEST(RunnerCombatCommands, OutOfRangeOrMissingValuesAreRefusedWithTheLine) {
          {"start 5 0", "start 0 4", "start 0 0 6", "start 0 0 0", "start 0", "start x 1",
           "enemy 10 100 100", "enemy 10 100 100 0", "enemy -1 100 100 5", "enemy a 1 1 1",
           "spell 300 2", "spell -1 0 100", "spell 10 x 100", "at 10 tap", "at 10 tap Q", "clear",
-          "clear -5", "clear x"}) {
+          "clear -5", "clear x", "graze 10", "graze -1 5", "graze 10 -1", "graze x 5"}) {
         RunnerScript script;
         std::string error;
         EXPECT_FALSE(ParseRunnerScript(std::string("frames 10\n") + line + "\n", script, error))

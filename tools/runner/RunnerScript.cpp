@@ -192,6 +192,15 @@ bool ParseLine(const std::string& line, RunnerScript& script) {
         script.clearFrames.push_back(frame);
         return true;
     }
+    if (command == "graze") {
+        RunnerScript::GrazeSetting setting;
+        if (!(words >> word) || !ParseInt(word, setting.frame) || setting.frame < 0 ||
+            !(words >> word) || !ParseInt(word, setting.count) || setting.count < 0) {
+            return false;
+        }
+        script.grazes.push_back(setting);
+        return true;
+    }
     if (command == "invincible") {
         script.invincible = true;
         return true;

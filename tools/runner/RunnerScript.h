@@ -22,6 +22,8 @@
 //                              sub-boss gone) runs the script out, which clears the stage
 //   spell 300 0 20000          on frame 300 declare spell card 0 worth 20000 as a boss
 //                              would: its bar and background show (developer option)
+//   graze 10 1300              developer option: on frame 10 the game's graze count becomes
+//                              1300 (what the first extra boss's hidden revival asks for)
 //   invincible                 developer option: nothing can hit the player
 //   clear 900                  developer option: on frame 900 the stage is cleared as the
 //                              stage script's "End" line clears it, bosses or not
@@ -58,6 +60,10 @@ struct RunnerScript {
         int card = 0;
         int bonus = 0;
     };
+    struct GrazeSetting {
+        int frame = 0;
+        int count = 0;
+    };
     struct EnemyPlacement {
         // The plain test enemy instead of a spawn kind.
         static constexpr int kTestEnemy = -1;
@@ -77,6 +83,7 @@ struct RunnerScript {
     std::vector<EnemyPlacement> enemies;
     std::vector<SpellDeclaration> spells;
     std::vector<int> clearFrames;
+    std::vector<GrazeSetting> grazes;
     bool invincible = false;
     bool quiet = false;
     bool untilBoss = false;

@@ -110,6 +110,11 @@ int main(int argc, char** argv) {
                 session.Play().StartSpellCard(spell.card, spell.bonus);
             }
         }
+        for (const RunnerScript::GrazeSetting& setting : script.grazes) {
+            if (setting.frame == frame) {
+                session.Play().graze = setting.count;
+            }
+        }
         if (std::find(script.clearFrames.begin(), script.clearFrames.end(), frame) !=
             script.clearFrames.end()) {
             session.Play().stageScript->EndStage();
