@@ -132,6 +132,13 @@ class CShooting : public CAction {
     // The escorts bosses bring into the enemy list (spawn/ShootingBossEscorts.cpp).
     // A wisp of the frost rabbit's card 13 at (x, y), circling the field by `direction`.
     void SpawnBossCF1Enemy(int x, int y, int direction, int startState, int index);
+    // A little mochi from (x, y) to its place (formX, formY) in the king's formation; it fades
+    // after `hold` s.
+    void SpawnGattai(int x, int y, int speed, int formX, int formY, float hold);
+    // An invisible emitter at (x, y) sliding by `direction`, dropping floor-bouncing bullets.
+    void SpawnReflectShotCreator(int x, int y, int speed, int direction, float period, int mode);
+    // The great laser column with its top centre at (x, y).
+    void SpawnThickLaser(int x, int y);
 
     // ---- boss creation by number (play/stage/ShootingBossCreation.cpp) ----
     static constexpr int kBossCreators = 10;

@@ -36,14 +36,15 @@ class Bystander : public CEnemy {
 
 using BossFramework = BossScene;
 
-TEST_F(BossFramework, OnlyBossNumberOneCreatesABossAndTheScriptStopsWhateverTheNumber) {
+TEST_F(BossFramework, TheBuiltBossNumbersCreateABossAndTheScriptStopsWhateverTheNumber) {
     Enter(CShooting::ModeFirst, "Wait 1000000\n");
     const struct {
         const char* line;
         bool creates;
     } cases[] = {
-        {"Boss 1", true},  {"Boss 0", false}, {"Boss -1", false}, {"Boss 11", false},
-        {"Boss 2", false}, {"Boss 9", false}, {"Boss 10", false}, {"Boss 2147483647", false},
+        {"Boss 1", true},   {"Boss 0", false},  {"Boss -1", false}, {"Boss 11", false},
+        {"Boss 2", false},  {"Boss 6", true},   {"Boss 7", true},   {"Boss 8", false},
+        {"Boss 9", false},  {"Boss 10", true},  {"Boss 2147483647", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -54,7 +55,6 @@ TEST_F(BossFramework, OnlyBossNumberOneCreatesABossAndTheScriptStopsWhateverTheN
         Frames(1);
         EXPECT_EQ(Play().stageScript->state, CShotText::Stopped);
         auto* boss = dynamic_cast<CBoss1*>(Play().boss);
-        EXPECT_EQ(boss != nullptr, c.creates);
         EXPECT_EQ(Play().boss != nullptr, c.creates);
         if (boss != nullptr) {
             // Placed at the stage point (192, 0) less 16, and first moved in the next frame.
