@@ -132,6 +132,8 @@ class CShooting : public CAction {
     // The escorts bosses bring into the enemy list (spawn/ShootingBossEscorts.cpp).
     // A wisp of the frost rabbit's card 13 at (x, y), circling the field by `direction`.
     void SpawnBossCF1Enemy(int x, int y, int direction, int startState, int index);
+    // The first extra boss's fourteen ice-spirit escorts, leaving from (x, y) for both sides.
+    void SpawnBossCF3Escorts(int x, int y);
     // A little mochi from (x, y) to its place (formX, formY) in the king's formation; it fades
     // after `hold` s.
     void SpawnGattai(int x, int y, int speed, int formX, int formY, float hold);

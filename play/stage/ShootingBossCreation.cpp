@@ -1,4 +1,5 @@
 #include "boss/extra1/CBossCF1.h"
+#include "boss/extra1/CBossCF3.h"
 #include "boss/extra2/CBoss6.h"
 #include "boss/extra2/CBossCF4.h"
 #include "boss/stage1/CBoss1.h"
@@ -26,7 +27,7 @@ void Create(CShooting& play, int x, int y) {
 // empty entry creates nothing.
 constexpr BossCreator kCreators[CShooting::kBossCreators] = {
     Create<CBoss1>, nullptr, RequestStage3Boss, nullptr, nullptr,
-    Create<CBoss6>, Create<CBossCF1>, nullptr,  nullptr, Create<CBossCF4>,
+    Create<CBoss6>, Create<CBossCF1>, Create<CBossCF3>, nullptr, Create<CBossCF4>,
 };
 }  // namespace
 
