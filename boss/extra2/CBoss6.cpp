@@ -20,7 +20,8 @@ constexpr int kScoreItems = 16;
 constexpr int kItemOffset = 32;
 constexpr float kDeclarePause = 1.5f;
 
-// What each phase does at its start and at its end.
+// What each phase does at its start and at its end. Her points are high on the field: on its
+// bottom edge no shot of the player could reach her.
 struct PhaseRow {
     // Ends once life is at or below this; no threshold when 0.
     int endsAt;
@@ -38,15 +39,15 @@ struct PhaseRow {
 constexpr PhaseRow kRows[CBoss6::Columns] = {
     {0, 0, 0, false, false, 30, 50, 0.0f, true},
     {32999, 0, 0, false, false, 30, 200, 1.0f, true},
-    {27999, 220, 400, true, true, 45, 200, 1.0f, true},
-    {24999, 220, 400, false, false, 30, 200, 1.0f, true},
-    {20999, 220, 380, true, true, 40, 100, 2.5f, false},
+    {27999, 192, 100, true, true, 45, 200, 1.0f, true},
+    {24999, 192, 100, false, false, 30, 200, 1.0f, true},
+    {20999, 192, 90, true, true, 40, 100, 2.5f, false},
     {17999, 0, 0, false, false, 40, 200, 1.0f, true},
-    {12999, 220, 400, true, true, 43, 200, 1.0f, true},
-    {9999, 220, 400, false, false, 40, 200, 1.0f, true},
-    {4999, 220, 400, true, true, 40, 200, 1.0f, true},
-    {2999, 220, 400, true, true, 40, 100, 1.0f, true},
-    {0, 220, 400, true, false, 40, 100, 0.0f, false},
+    {12999, 192, 100, true, true, 43, 200, 1.0f, true},
+    {9999, 192, 100, false, false, 40, 200, 1.0f, true},
+    {4999, 192, 100, true, true, 40, 200, 1.0f, true},
+    {2999, 192, 100, true, true, 40, 100, 1.0f, true},
+    {0, 192, 100, true, false, 40, 100, 0.0f, false},
 };
 
 void Spin(float& angle, float rate, float frameDelta) {

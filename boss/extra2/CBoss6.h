@@ -1,5 +1,5 @@
 // The chronicler met half-way through the second extra stage (boss number
-// 6). She rises from the bottom and fights ten life-threshold phases whose
+// 6). She fights ten life-threshold phases from points high on the field, whose
 // ends drop score items and flash as a declaration would, but she declares
 // no card: most of her volleys are only their sound and draws from the
 // pattern generator, and her only bullets are laser columns in the bottom

@@ -3,8 +3,6 @@
 // she never declared, leave every card's record alone.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "boss/BossScene.h"
 #include "boss/extra2/CBoss6.h"
 #include "boss/spell/SpellBarState.h"
@@ -22,12 +20,6 @@ class Boss6Fight : public BossScene {
         MakePlayerImmune();
         FramesUntil([this] { return Boss() != nullptr; }, 10);
         return dynamic_cast<CBoss6*>(Boss());
-    }
-    // Her points lie on the field's bottom edge: the shot goes where shots still count.
-    void HitLow(CBoss6& boss, int damage) {
-        constexpr int kLowestShotY = 415;
-        Play().playerShots.Append(new ParkedShot(&Play(), boss.CentreX(),
-                                                 std::min(boss.CentreY(), kLowestShotY), damage));
     }
     int RecordCounts() {
         int sum = 0;
@@ -63,7 +55,7 @@ TEST_F(Boss6Fight, HerPhaseEndsSwitchTheSpellBackgroundOffAndLeaveTheRecordsAlon
                     600);
         Play().background->spellActive = 1;
         const int scoreBefore = Play().score;
-        HitLow(*boss, boss->life - threshold);
+        ShootBoss(boss->life - threshold);
         FramesUntil([&] { return boss->phase != phase; }, 10);
         ASSERT_EQ(boss->phase, phase + 1);
         EXPECT_EQ(RecordCounts(), 0);
@@ -77,7 +69,7 @@ TEST_F(Boss6Fight, HerPhaseEndsSwitchTheSpellBackgroundOffAndLeaveTheRecordsAlon
     }
     EXPECT_EQ(boss->phase, CBoss6::LastPhase);
     FramesUntil([&] { return !boss->invincible; }, 400);
-    HitLow(*boss, boss->life);
+    ShootBoss(boss->life);
     FramesUntil([this] { return Play().bossExploding; }, 10);
     EXPECT_TRUE(Play().bossExploding);
     EXPECT_EQ(RecordCounts(), 0);
