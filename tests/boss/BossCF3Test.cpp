@@ -28,12 +28,14 @@ class BossCF3Fight : public BossScene {
         return dynamic_cast<CBossCF3*>(Boss());
     }
     CSpellData& Record(int n) { return *Play().SpellRecord(n); }
-    // Her last first-form card's end, as the fight reaches it: straight into card 9.
+    // Straight into the second form's card of `phase`, at full life.
     void SkipTo(CBossCF3& boss, int phase, int lifeRule) {
         boss.phase = phase;
         boss.subState = CBossCF3::kDeclaring;
         boss.lifeRule = lifeRule;
         boss.secondForm = true;
+        boss.maxLife = CBossCF3::kSecondFormLife;
+        boss.life = boss.maxLife;
         FramesUntil([&] { return Play().spellBar->active == 1 && !boss.invincible; }, 600);
     }
     void EndCardNine(int graze, bool falls);
@@ -101,6 +103,26 @@ TEST_F(BossCF3Fight, With1299GrazesCardNineEndsTheFight) {
 
 TEST_F(BossCF3Fight, With1300GrazesCardNineStartsTheHiddenRevival) {
     EndCardNine(1300, false);
+}
+
+TEST_F(BossCF3Fight, CardSixHoldsTheShipDuringItsChipFanAndAThresholdThenGivesItBack) {
+    CBossCF3* boss = Arrive();
+    ASSERT_NE(boss, nullptr);
+    SkipTo(*boss, CBossCF3::TimeStop, CBossCF3::NeverBelowOne);
+    ASSERT_EQ(Play().spellBar->record, &Record(6));
+    FramesUntil([&] { return Play().playing == 0; }, 600);
+    ASSERT_EQ(Play().playing, 0) << "time stopped with the ship";
+    EXPECT_EQ(boss->subState, 4);
+    // Time runs again when the boss starts wandering.
+    FramesUntil([&] { return Play().playing == 1; }, 200);
+    EXPECT_EQ(boss->subState, 6);
+
+    FramesUntil([&] { return Play().playing == 0; }, 800);
+    ASSERT_EQ(Play().playing, 0);
+    ShootBoss(boss->life);
+    FramesUntil([&] { return boss->phase != CBossCF3::TimeStop; }, 10);
+    EXPECT_EQ(boss->phase, CBossCF3::CloudsAndChains);
+    EXPECT_EQ(Play().playing, 1) << "the card's end gives the ship back";
 }
 
 TEST_F(BossCF3Fight, CardTenAfterTheHiddenRevivalEndsWithAHitOnTheShipWithoutTheKillScore) {
