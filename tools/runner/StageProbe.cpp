@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "boss/spell/SpellBarState.h"
 #include "enemy/subbosses/CEnemySubBoss.h"
 #include "play/CShooting.h"
 #include "play/StageEndState.h"
@@ -64,6 +65,7 @@ void StageProbe::TrackSubBosses(CShooting& play, int frame, int bullets) {
 }
 
 void StageProbe::AfterFrame(CShooting& play, int frame) {
+    frameNow = frame;
     if (playFrame < 0 && play.stageScript && play.stageScript->state != CShotText::Stopped) {
         playFrame = frame;
     }
@@ -83,6 +85,20 @@ void StageProbe::AfterFrame(CShooting& play, int frame) {
     if (bossFrame < 0 && (play.boss != nullptr || stoppedForBoss)) {
         bossFrame = frame;
     }
+    const bool shown = play.boss != nullptr;
+    if (shown && !bossShown) {
+        fights.push_back({frame, -1, play.spellBar->cardsMet, play.spellBar->cardsCaptured, 0});
+    }
+    if (!fights.empty() && fights.back().lastFrame < 0) {
+        Fight& fight = fights.back();
+        fight.peakBullets = bullets > fight.peakBullets ? bullets : fight.peakBullets;
+        if (!shown) {
+            fight.lastFrame = frame;
+            fight.cardsMet = play.spellBar->cardsMet - fight.cardsMet;
+            fight.cardsCaptured = play.spellBar->cardsCaptured - fight.cardsCaptured;
+        }
+    }
+    bossShown = shown;
 }
 
 std::string StageProbe::Describe(double frameSeconds) const {
@@ -97,6 +113,21 @@ std::string StageProbe::Describe(double frameSeconds) const {
         text += line;
     } else {
         text += "stage: no boss arrived\n";
+    }
+    for (std::size_t i = 0; i < fights.size(); ++i) {
+        const Fight& fight = fights[i];
+        if (fight.lastFrame < 0) {
+            std::snprintf(line, sizeof line, "stage: boss fight %zu still on after %.1f s\n", i + 1,
+                          (frameNow - fight.firstFrame) * frameSeconds);
+        } else {
+            std::snprintf(line, sizeof line,
+                          "stage: boss fight %zu, frames %d-%d, took %.1f s, cards met %d "
+                          "captured %d, peak bullets %d\n",
+                          i + 1, fight.firstFrame, fight.lastFrame,
+                          (fight.lastFrame - fight.firstFrame) * frameSeconds,
+                          fight.cardsMet, fight.cardsCaptured, fight.peakBullets);
+        }
+        text += line;
     }
     std::snprintf(line, sizeof line, "stage: peak enemy bullets %d\n", peakBullets);
     text += line;

@@ -1,7 +1,8 @@
 // What the runner measures while it plays a stage: when play began, when the
 // script reached its boss (or its end), the most enemy bullets on the field
-// at once, how long each sub-boss stayed and how much it fired; and the test
-// player that nothing can hit, and the script that only waits.
+// at once, each boss fight from its arrival to its removal with its cards, how
+// long each sub-boss stayed and how much it fired; and the test player that
+// nothing can hit, and the script that only waits.
 #pragma once
 
 #include <string>
@@ -37,6 +38,17 @@ class StageProbe {
     };
     void TrackSubBosses(CShooting& play, int frame, int bullets);
 
+    // One boss from its arrival to its removal, with the cards met and captured meanwhile.
+    struct Fight {
+        int firstFrame = 0;
+        int lastFrame = -1;
+        int cardsMet = 0;
+        int cardsCaptured = 0;
+        int peakBullets = 0;
+    };
+    std::vector<Fight> fights;
+    bool bossShown = false;
+    int frameNow = 0;
     int playFrame = -1;
     int bossFrame = -1;
     int peakBullets = 0;
