@@ -82,6 +82,38 @@ void CBoss::DeclareSpellCard(int card, int bonus) {
     speed = kDeclaredSpeed;
 }
 
+void CBoss::ArriveThen(float frameDelta, int nextSubState) {
+    if (MoveToTarget(frameDelta)) {
+        subState = nextSubState;
+        subTimer = 0.0f;
+    }
+}
+
+bool CBoss::Descend(float frameDelta, float line) {
+    y += static_cast<float>(speed) * frameDelta;
+    return y >= line;
+}
+
+bool CBoss::Waited(float frameDelta, float seconds) {
+    subTimer += frameDelta;
+    if (subTimer <= seconds) {
+        return false;
+    }
+    subTimer = 0.0f;
+    return true;
+}
+
+void CBoss::Wander(float frameDelta, float wait, int step, int ny, int y0) {
+    if (subState == 0) {
+        if (Waited(frameDelta, wait)) {
+            SetWanderTarget(step, ny, y0);
+            subState = 1;
+        }
+    } else if (subState == 1 && MoveToTarget(frameDelta)) {
+        subState = 0;
+    }
+}
+
 bool CBoss::FlyToDeclaration(float frameDelta, int px, int py, int card, int bonus) {
     if (!MoveToPoint(frameDelta, px, py)) {
         return false;

@@ -75,6 +75,15 @@ class CBoss : public CEnemy {
 
     // Declares card `card` worth `bonus`: the bar, the flash, 1.5 s of standing invincible.
     void DeclareSpellCard(int card, int bonus);
+    // One step to the target; on arrival sub-state `nextSubState` starts with its timer at 0.
+    void ArriveThen(float frameDelta, int nextSubState);
+    // The entry from above: down at `speed` until the top reaches `line` (true then).
+    bool Descend(float frameDelta, float line);
+    // `subTimer` past `seconds`: true once, and it starts again from 0.
+    bool Waited(float frameDelta, float seconds);
+    // The wander of the spell-card bosses: in sub-state 0 a wait of more than `wait` s, then a
+    // `SetWanderTarget` step and sub-state 1, which moves there and goes back to 0.
+    void Wander(float frameDelta, float wait, int step, int ny, int y0);
     // The flight of a new phase to its declaration point; declares on arrival (true then).
     bool FlyToDeclaration(float frameDelta, int px, int py, int card, int bonus);
     // The field cleared, the card ended, the next column, a reseed and a second of pause

@@ -63,12 +63,6 @@ float RandomTurn(CShooting& play) {
     return static_cast<float>(play.Random() % 360) * angles::kDegree;
 }
 
-void Spin(float& angle, float rate, float frameDelta) {
-    angle += rate * frameDelta;
-    if (angle > angles::kFullTurn) {
-        angle -= angles::kFullTurn;
-    }
-}
 }  // namespace
 
 const CBoss::PhaseOp CBossCF1::kPhaseCells[Columns] = {
@@ -100,19 +94,6 @@ void CBossCF1::Draw() {
     DrawSheetCell(0);
 }
 
-void CBossCF1::Wander(float frameDelta, float wait, int ny) {
-    if (subState == 0) {
-        subTimer += frameDelta;
-        if (subTimer > wait) {
-            subTimer = 0.0f;
-            SetWanderTarget(kWanderStep, ny, kWanderRow);
-            subState = 1;
-        }
-    } else if (subState == 1 && MoveToTarget(frameDelta)) {
-        subState = 0;
-    }
-}
-
 bool CBossCF1::Arrived(float frameDelta) {
     if (subState != FlyingToDeclaration || !MoveToPoint(frameDelta, kDeclarationX, kDeclarationY)) {
         return false;
@@ -123,8 +104,7 @@ bool CBossCF1::Arrived(float frameDelta) {
 }
 
 void CBossCF1::EntryPhase(float frameDelta) {
-    y += static_cast<float>(speed) * frameDelta;
-    if (y < kEntryLine) {
+    if (!Descend(frameDelta, kEntryLine)) {
         return;
     }
     owner->StartBossTalk();
@@ -135,7 +115,7 @@ void CBossCF1::EntryPhase(float frameDelta) {
 }
 
 void CBossCF1::DoubleRingPhase(float frameDelta) {
-    Wander(frameDelta, 2.0f, 3);
+    Wander(frameDelta, 2.0f, kWanderStep, 3, kWanderRow);
     if (Every(timerA, kRingPeriod, frameDelta)) {
         const float aim = Aim();
         for (int i = 0; i < kRingDirections; ++i) {
@@ -158,7 +138,7 @@ void CBossCF1::RisingBulletsPhase(float frameDelta) {
         owner->SpawnBaseLight(410, kRiseY, kLightSpeed, -1);
         DeclareSpellCard(12, 1000000);
     } else {
-        Wander(frameDelta, 4.0f, 3);
+        Wander(frameDelta, 4.0f, kWanderStep, 3, kWanderRow);
     }
     // The bullets rise from the start, even while she still flies to her point.
     if (Every(timerA, kRisePeriod, frameDelta)) {
@@ -183,7 +163,7 @@ void CBossCF1::CirclingWispsPhase(float frameDelta) {
         }
         DeclareSpellCard(13, 1200000);
     } else {
-        Wander(frameDelta, 4.0f, 3);
+        Wander(frameDelta, 4.0f, kWanderStep, 3, kWanderRow);
     }
     if (life <= kCirclingWispsEnd) {
         ChangePhase({true, true, true, 0, kReseed});
@@ -197,9 +177,9 @@ void CBossCF1::CounterRingsPhase(float frameDelta) {
         speed = kFightSpeed;
         spinAngle = RandomTurn(*owner);
     } else {
-        Wander(frameDelta, 3.0f, 2);
+        Wander(frameDelta, 3.0f, kWanderStep, 2, kWanderRow);
     }
-    Spin(spinAngle, 0.5f, frameDelta);
+    spinAngle = angles::WrapTurnOnce(spinAngle + 0.5f * frameDelta);
     if (Every(timerA, kCounterRingPeriod, frameDelta)) {
         for (int i = 0; i < kCounterRingDirections; ++i) {
             const float angle = static_cast<float>(i) * angles::kPi / 5.0f;
@@ -225,7 +205,7 @@ void CBossCF1::OrbitingEmitterPhase(float frameDelta) {
     }
     const int cx = CentreX();
     const int cy = CentreY();
-    Spin(spinAngle, 5.0f, frameDelta);
+    spinAngle = angles::WrapTurnOnce(spinAngle + 5.0f * frameDelta);
     if (Every(timerA, kEmitterPeriod, frameDelta)) {
         const int px = static_cast<int>(kFieldCentreX + kEmitterRadius * std::cos(spinAngle));
         const int py = static_cast<int>(kFieldCentreY + kEmitterRadius * std::sin(spinAngle));

@@ -37,8 +37,6 @@ class CBossCF1 : public CBoss {
     void CirclingWispsPhase(float frameDelta);
     void CounterRingsPhase(float frameDelta);
     void OrbitingEmitterPhase(float frameDelta);
-    // Sub-states 0 and 1: wait more than `wait` s, then a wander step on a row of `ny`.
-    void Wander(float frameDelta, float wait, int ny);
     // The flight to (200, 60); true on arrival.
     bool Arrived(float frameDelta);
 

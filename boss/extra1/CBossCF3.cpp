@@ -168,8 +168,7 @@ void CBossCF3::IntroPhase(float frameDelta) {
             }
             break;
         default:
-            subTimer += frameDelta;
-            if (subTimer > kIntroHold) {
+            if (Waited(frameDelta, kIntroHold)) {
                 phase = Entry;
                 subState = 0;
                 subTimer = 0.0f;
@@ -224,26 +223,6 @@ bool CBossCF3::FlyAndPose(float frameDelta) {
     Pause(kPosePause, false);
     speed = kFightSpeed;
     return true;
-}
-
-void CBossCF3::Wander(float frameDelta, float wait, int step, int ny, int y0) {
-    if (subState == 0) {
-        subTimer += frameDelta;
-        if (subTimer > wait) {
-            subTimer = 0.0f;
-            SetWanderTarget(step, ny, y0);
-            subState = 1;
-        }
-    } else if (MoveToTarget(frameDelta)) {
-        subState = 0;
-    }
-}
-
-void CBossCF3::Turn(float& angle, float rate, float frameDelta) {
-    angle += rate * frameDelta;
-    if (angle > angles::kFullTurn) {
-        angle -= angles::kFullTurn;
-    }
 }
 
 float CBossCF3::RandomDegrees(int n) {

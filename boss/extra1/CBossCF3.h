@@ -112,12 +112,8 @@ class CBossCF3 : public CBoss {
     bool FlyAndDeclare(float frameDelta, int card);
     // The flight to (159, 80) and its pause, without a card; true on arrival.
     bool FlyAndPose(float frameDelta);
-    // The wander of the plain phases: wait more than `wait` s, then a step.
-    void Wander(float frameDelta, float wait, int step, int ny, int y0);
     // The staged death and refill shared by both revivals; true once the life is full.
     bool StepRevival(float frameDelta, bool hidden);
-    // `angle` turned by `rate` per second, less a full turn past one.
-    static void Turn(float& angle, float rate, float frameDelta);
     // (r mod n) degrees, from the pattern generator.
     float RandomDegrees(int n);
 

@@ -133,8 +133,7 @@ void CBossCF3::FanSweepsPhase(float frameDelta) {
             }
             break;
         default:
-            subTimer += frameDelta;
-            if (subTimer > 1.0f) {
+            if (Waited(frameDelta, 1.0f)) {
                 subState = 0;
             }
             break;
@@ -182,14 +181,10 @@ void CBossCF3::SplashBallsPhase(float frameDelta) {
             subState = 1;
             break;
         case 1:
-            if (MoveToTarget(frameDelta)) {
-                subState = 2;
-                subTimer = 0.0f;
-            }
+            ArriveThen(frameDelta, 2);
             break;
         case 2:
-            subTimer += frameDelta;
-            if (subTimer > 0.5f) {
+            if (Waited(frameDelta, 0.5f)) {
                 subState = ++volley < kBallsThrown ? 0 : 3;
                 timerA = 0.0f;
             }
@@ -208,8 +203,7 @@ void CBossCF3::SplashBallsPhase(float frameDelta) {
             }
             break;
         case 4:
-            subTimer += frameDelta;
-            if (subTimer > 1.0f) {
+            if (Waited(frameDelta, 1.0f)) {
                 poseRow = PoseCasting;
                 volley = 0;
                 timerA = 0.0f;
@@ -232,8 +226,7 @@ void CBossCF3::SplashBallsPhase(float frameDelta) {
             }
             break;
         default:
-            subTimer += frameDelta;
-            if (subTimer > 1.2f) {
+            if (Waited(frameDelta, 1.2f)) {
                 volley = 0;
                 subState = 0;
             }
@@ -292,9 +285,7 @@ void CBossCF3::SpiralBurstPhase(float frameDelta) {
             }
             break;
         case 1:
-            subTimer += frameDelta;
-            if (subTimer > 0.05f) {
-                subTimer = 0.0f;
+            if (Waited(frameDelta, 0.05f)) {
                 const float aim = Aim();
                 const float shift = 0.05f * static_cast<float>(owner->Random() % 10);
                 for (int i = 0; i < 32; ++i) {
@@ -309,8 +300,7 @@ void CBossCF3::SpiralBurstPhase(float frameDelta) {
             }
             break;
         case 2:
-            subTimer += frameDelta;
-            if (subTimer > 0.5f) {
+            if (Waited(frameDelta, 0.5f)) {
                 owner->SignalTimedShots(1);
                 owner->PlaySe(se::Whoosh);
                 subTimer = 0.0f;
@@ -318,8 +308,7 @@ void CBossCF3::SpiralBurstPhase(float frameDelta) {
             }
             break;
         default:
-            subTimer += frameDelta;
-            if (subTimer > 2.0f) {
+            if (Waited(frameDelta, 2.0f)) {
                 owner->SignalTimedShots(0);
                 baseAngle = RandomDegrees(360);
                 turn = -turn;
@@ -378,8 +367,7 @@ void CBossCF3::DimmedFieldPhase(float frameDelta) {
             }
             break;
         case 2:
-            subTimer += frameDelta;
-            if (subTimer > 0.8f) {
+            if (Waited(frameDelta, 0.8f)) {
                 owner->SignalTimedShots(1);
                 owner->SpawnBlueEye(224, 140, 100, 0.0f, 1);
                 owner->SpawnBlueEye(224, 140, 100, kPi, -1);
@@ -391,8 +379,7 @@ void CBossCF3::DimmedFieldPhase(float frameDelta) {
             }
             break;
         case 3:
-            subTimer += frameDelta;
-            if (subTimer > 1.0f) {
+            if (Waited(frameDelta, 1.0f)) {
                 SetRandomTarget(2, 2, 180, 80);
                 owner->SignalTimedShots(0);
                 owner->background->dimState = BackgroundState::Brightening;
@@ -550,8 +537,7 @@ void CBossCF3::TeleportPhase(float frameDelta) {
                 owner->SpawnChargeParticle(CentreX(), CentreY());
                 owner->SpawnChargeParticle(CentreX(), CentreY());
             }
-            subTimer += frameDelta;
-            if (subTimer > 3.0f) {
+            if (Waited(frameDelta, 3.0f)) {
                 const CShooting::ScreenPoint point = nextWaypoint();
                 SetTarget(point.x, point.y);
                 volley2 = 0;
@@ -598,8 +584,7 @@ void CBossCF3::TeleportPhase(float frameDelta) {
             }
             break;
         case 5:
-            subTimer += frameDelta;
-            if (subTimer > 0.5f) {
+            if (Waited(frameDelta, 0.5f)) {
                 subState = 6;
             }
             break;

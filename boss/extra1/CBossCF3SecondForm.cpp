@@ -74,16 +74,14 @@ void CBossCF3::SwayingIcePhase(float frameDelta) {
         return;
     }
     if (subState == 0) {
-        subTimer += frameDelta;
-        if (subTimer > 3.0f) {
-            subTimer = 0.0f;
+        if (Waited(frameDelta, 3.0f)) {
             SetRandomTarget(2, 2, 180, 80);
             subState = 1;
         }
     } else if (MoveToTarget(frameDelta)) {
         subState = 0;
     }
-    Turn(baseAngle, 2.0f, frameDelta);
+    baseAngle = angles::WrapTurnOnce(baseAngle + 2.0f * frameDelta);
     if (Every(timerA, 0.1f, frameDelta)) {
         FireSwayingIce();
     }
@@ -183,8 +181,7 @@ void CBossCF3::TimeStopPhase(float frameDelta) {
             break;
         }
         case 3:
-            subTimer += frameDelta;
-            if (subTimer > 0.8f) {
+            if (Waited(frameDelta, 0.8f)) {
                 // Time stops: the ship too.
                 owner->playing = 0;
                 owner->SignalTimedShots(0);
@@ -204,8 +201,7 @@ void CBossCF3::TimeStopPhase(float frameDelta) {
             }
             break;
         case 5:
-            subTimer += frameDelta;
-            if (subTimer > 0.5f) {
+            if (Waited(frameDelta, 0.5f)) {
                 SetWanderTarget(40, 1, 80);
                 owner->playing = 1;
                 owner->SignalTimedShots(1);
@@ -217,14 +213,10 @@ void CBossCF3::TimeStopPhase(float frameDelta) {
             }
             break;
         case 6:
-            if (MoveToTarget(frameDelta)) {
-                subState = 7;
-                subTimer = 0.0f;
-            }
+            ArriveThen(frameDelta, 7);
             break;
         default:
-            subTimer += frameDelta;
-            if (subTimer > 2.0f) {
+            if (Waited(frameDelta, 2.0f)) {
                 volley2 = 1 - volley2;
                 subState = 0;
             }
@@ -265,8 +257,7 @@ void CBossCF3::CloudsAndChainsPhase(float frameDelta) {
             break;
         }
         case 1:
-            subTimer += frameDelta;
-            if (subTimer > 2.0f) {
+            if (Waited(frameDelta, 2.0f)) {
                 SetWanderTarget(30, 2, 80);
                 const float aim = Aim();
                 for (int i = -3; i <= 3; ++i) {
@@ -284,7 +275,7 @@ void CBossCF3::CloudsAndChainsPhase(float frameDelta) {
             }
             break;
     }
-    Turn(baseAngle, 3.0f, frameDelta);
+    baseAngle = angles::WrapTurnOnce(baseAngle + 3.0f * frameDelta);
     if (Every(timerB, 0.05f, frameDelta)) {
         for (int i = 0; i < 3; ++i) {
             owner->CreateIceSlowShot(CentreX(), CentreY(), 300, 80 + 20 * i,
@@ -359,8 +350,7 @@ void CBossCF3::OpenFanPhase(float frameDelta) {
             subTimer = 0.0f;
             break;
         case 1:
-            subTimer += frameDelta;
-            if (subTimer > 2.0f) {
+            if (Waited(frameDelta, 2.0f)) {
                 SetWanderTarget(30, 2, 80);
                 subState = 2;
             }
@@ -419,22 +409,16 @@ void CBossCF3::IceEmittersPhase(float frameDelta) {
             subTimer = 0.0f;
             return;
         case 1:
-            subTimer += frameDelta;
-            if (subTimer > 3.5f) {
+            if (Waited(frameDelta, 3.5f)) {
                 SetWanderTarget(40, 2, 100);
                 subState = 2;
             }
             return;
         case 2:
-            if (MoveToTarget(frameDelta)) {
-                subState = 3;
-                subTimer = 0.0f;
-            }
+            ArriveThen(frameDelta, 3);
             break;
         default:
-            subTimer += frameDelta;
-            if (subTimer > 3.5f) {
-                subTimer = 0.0f;
+            if (Waited(frameDelta, 3.5f)) {
                 SetWanderTarget(40, 2, 100);
                 subState = 2;
             }
@@ -518,9 +502,7 @@ void CBossCF3::LastCardPhase(float frameDelta) {
             }
             return;
         case 0:
-            subTimer += frameDelta;
-            if (subTimer > 2.0f) {
-                subTimer = 0.0f;
+            if (Waited(frameDelta, 2.0f)) {
                 owner->PlaySe(se::Whoosh);
                 if (++level == kMaxLevel) {
                     subState = 2;
@@ -528,9 +510,7 @@ void CBossCF3::LastCardPhase(float frameDelta) {
             }
             break;
         case 2:
-            subTimer += frameDelta;
-            if (subTimer > 8.0f) {
-                subTimer = 0.0f;
+            if (Waited(frameDelta, 8.0f)) {
                 SetRandomTarget(2, 2, 180, 80);
                 subState = 3;
             }
@@ -551,7 +531,7 @@ void CBossCF3::LastCardPhase(float frameDelta) {
             }
         }
     }
-    Turn(baseAngle, 2.0f, frameDelta);
-    Turn(baseAngle2, 2.0f, frameDelta);
+    baseAngle = angles::WrapTurnOnce(baseAngle + 2.0f * frameDelta);
+    baseAngle2 = angles::WrapTurnOnce(baseAngle2 + 2.0f * frameDelta);
     FireLastCardVolleys(frameDelta);
 }

@@ -50,12 +50,6 @@ constexpr PhaseRow kRows[CBoss6::Columns] = {
     {0, 192, 100, true, false, 40, 100, 0.0f, false},
 };
 
-void Spin(float& angle, float rate, float frameDelta) {
-    angle += rate * frameDelta;
-    if (angle > angles::kFullTurn) {
-        angle -= angles::kFullTurn;
-    }
-}
 }  // namespace
 
 const CBoss::PhaseOp CBoss6::kPhaseCells[Columns] = {
@@ -140,11 +134,9 @@ bool CBoss6::Arrive(float frameDelta) {
 
 void CBoss6::Roam(float frameDelta, float wait, bool wander) {
     if (subState == 0) {
-        subTimer += frameDelta;
-        if (subTimer <= wait) {
+        if (!Waited(frameDelta, wait)) {
             return;
         }
-        subTimer = 0.0f;
         if (wander) {
             SetWanderTarget(40, 3, 120);
         } else if (phase == 5) {
@@ -167,9 +159,9 @@ void CBoss6::Roam(float frameDelta, float wait, bool wander) {
 void CBoss6::Fire(float frameDelta) {
     switch (phase) {
         case 1:
-            Spin(angleA, 3.0f, frameDelta);
-            Spin(angleB, 4.0f, frameDelta);
-            Spin(angleC, 5.0f, frameDelta);
+            angleA = angles::WrapTurnOnce(angleA + 3.0f * frameDelta);
+            angleB = angles::WrapTurnOnce(angleB + 4.0f * frameDelta);
+            angleC = angles::WrapTurnOnce(angleC + 5.0f * frameDelta);
             Every(timerA, 0.07f, frameDelta);
             if (Every(timerB, 0.091f, frameDelta)) {
                 owner->PlaySe(se::EnemyShot2);
@@ -184,7 +176,7 @@ void CBoss6::Fire(float frameDelta) {
             }
             break;
         case 3:
-            Spin(angleA, 1.3f, frameDelta);
+            angleA = angles::WrapTurnOnce(angleA + 1.3f * frameDelta);
             if (Every(timerA, 0.08f, frameDelta)) {
                 volley = volley == 10 ? 1 : volley + 1;
                 if (volley <= 4) {
@@ -199,8 +191,7 @@ void CBoss6::Fire(float frameDelta) {
                 subState = 1;
                 subTimer = 0.0f;
             } else {
-                subTimer += frameDelta;
-                if (subTimer > 4.6f) {
+                if (Waited(frameDelta, 4.6f)) {
                     subState = 0;
                 }
             }
@@ -210,7 +201,7 @@ void CBoss6::Fire(float frameDelta) {
             break;
         case 5:
             if (subState == 1) {
-                Spin(angleA, 0.31f, frameDelta);
+                angleA = angles::WrapTurnOnce(angleA + 0.31f * frameDelta);
             }
             if (Every(timerA, 2.0f, frameDelta)) {
                 owner->PlaySe(se::EnemyShot);
@@ -229,7 +220,7 @@ void CBoss6::Fire(float frameDelta) {
             }
             break;
         case 8: {
-            Spin(angleA, 1.0f, frameDelta);
+            angleA = angles::WrapTurnOnce(angleA + 1.0f * frameDelta);
             if (Every(timerB, 0.1f, frameDelta)) {
                 const int c = static_cast<int>(60.0f * std::cos(angleA));
                 const int s = static_cast<int>(60.0f * std::sin(angleA));

@@ -136,15 +136,6 @@ void CBossCF4::FollowDecorations(float frameDelta) {
     }
 }
 
-bool CBossCF4::Waited(float frameDelta, float seconds) {
-    subTimer += frameDelta;
-    if (subTimer <= seconds) {
-        return false;
-    }
-    subTimer = 0.0f;
-    return true;
-}
-
 void CBossCF4::AssemblyPhase(float frameDelta) {
     switch (subState) {
         case 0:

@@ -74,8 +74,6 @@ class CBossCF4 : public CBoss {
     void NextPair(int firstPhase);
     // The flight to the declaration point of the card `phase` opens; true while it runs.
     bool Declaring(float frameDelta);
-    // `subTimer` past `seconds`: true once, then restarted.
-    bool Waited(float frameDelta, float seconds);
     // A side trip by `first` and `second` back to (180, 111); sub-states 1-3 move. True at its end.
     bool SideTrip(float frameDelta, int firstX, int firstY, int secondX, int secondY);
     // The three route points of `side` from sub-state `firstLeg` on; true on the third arrival.

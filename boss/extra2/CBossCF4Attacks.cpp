@@ -73,10 +73,7 @@ bool CBossCF4::SideTrip(float frameDelta, int firstX, int firstY, int secondX, i
             }
             return false;
         case 3:
-            if (MoveToTarget(frameDelta)) {
-                subTimer = 0.0f;
-                subState = 4;
-            }
+            ArriveThen(frameDelta, 4);
             return false;
         default:
             if (Waited(frameDelta, 1.0f)) {

@@ -122,8 +122,7 @@ CBoss1::CBoss1(CShooting* sceneOwner, int pointX, int pointY, int row)
 }
 
 void CBoss1::EntryPhase(float frameDelta) {
-    y += static_cast<float>(speed) * frameDelta;
-    if (y < kEntryLine) {
+    if (!Descend(frameDelta, kEntryLine)) {
         return;
     }
     owner->StartBossTalk();
