@@ -19,8 +19,8 @@ constexpr int kThickLaserBullet = 49;
 }  // namespace
 
 void CShooting::SpawnBossCF1Enemy(int x, int y, int direction, int startState, int index) {
-    enemies.Append(new CBossCF1Enemy(this, images->Get(kCF1EscortImage), x, y, direction,
-                                     startState, index));
+    enemies.Append(
+        new CBossCF1Enemy(this, images->Get(kCF1EscortImage), x, y, direction, startState, index));
 }
 
 void CShooting::SpawnBossCF3Escorts(int x, int y) {

@@ -66,16 +66,26 @@ float RandomTurn(CShooting& play) {
 }  // namespace
 
 const CBoss::PhaseOp CBossCF1::kPhaseCells[Columns] = {
-    Phase(&CBossCF1::EntryPhase),         Phase(&CBossCF1::DoubleRingPhase),
-    Phase(&CBossCF1::RisingBulletsPhase), Phase(&CBossCF1::CirclingWispsPhase),
-    Phase(&CBossCF1::CounterRingsPhase),  Phase(&CBossCF1::OrbitingEmitterPhase),
-    Phase(&CBossCF1::NoPhase),            Phase(&CBossCF1::NoPhase),
-    Phase(&CBossCF1::NoPhase),            Phase(&CBossCF1::NoPhase),
-    Phase(&CBossCF1::NoPhase),            Phase(&CBossCF1::NoPhase),
-    Phase(&CBossCF1::NoPhase),            Phase(&CBossCF1::NoPhase),
-    Phase(&CBossCF1::NoPhase),            Phase(&CBossCF1::NoPhase),
-    Phase(&CBossCF1::NoPhase),            Phase(&CBossCF1::NoPhase),
-    Phase(&CBossCF1::NoPhase),            Phase(&CBossCF1::NoPhase),
+    Phase(&CBossCF1::EntryPhase),
+    Phase(&CBossCF1::DoubleRingPhase),
+    Phase(&CBossCF1::RisingBulletsPhase),
+    Phase(&CBossCF1::CirclingWispsPhase),
+    Phase(&CBossCF1::CounterRingsPhase),
+    Phase(&CBossCF1::OrbitingEmitterPhase),
+    Phase(&CBossCF1::NoPhase),
+    Phase(&CBossCF1::NoPhase),
+    Phase(&CBossCF1::NoPhase),
+    Phase(&CBossCF1::NoPhase),
+    Phase(&CBossCF1::NoPhase),
+    Phase(&CBossCF1::NoPhase),
+    Phase(&CBossCF1::NoPhase),
+    Phase(&CBossCF1::NoPhase),
+    Phase(&CBossCF1::NoPhase),
+    Phase(&CBossCF1::NoPhase),
+    Phase(&CBossCF1::NoPhase),
+    Phase(&CBossCF1::NoPhase),
+    Phase(&CBossCF1::NoPhase),
+    Phase(&CBossCF1::NoPhase),
 };
 
 CBossCF1::CBossCF1(CShooting* sceneOwner, int pointX, int pointY, int)
@@ -119,8 +129,7 @@ void CBossCF1::DoubleRingPhase(float frameDelta) {
     if (Every(timerA, kRingPeriod, frameDelta)) {
         const float aim = Aim();
         for (int i = 0; i < kRingDirections; ++i) {
-            const float angle =
-                aim + static_cast<float>(i) * angles::kFullTurn / kRingDirections;
+            const float angle = aim + static_cast<float>(i) * angles::kFullTurn / kRingDirections;
             owner->CreateMiddleShot(CentreX(), CentreY(), 200, angle, bulletcolour::Blue);
             owner->CreateEnemyShot(CentreX(), CentreY(), 120, angle, bulletcolour::Blue);
         }

@@ -8,7 +8,13 @@
 
 class CBossCF1Enemy : public CEnemy {
   public:
-    enum State { FadingIn = 0, ToBottomSide = 1, ToBottomCorner = 2, ToTopSide = 3, ToTopCorner = 4 };
+    enum State {
+        FadingIn = 0,
+        ToBottomSide = 1,
+        ToBottomCorner = 2,
+        ToTopSide = 3,
+        ToTopCorner = 4
+    };
 
     // Top-left (x, y); `direction` +1 circles clockwise, -1 the other way, from `startState`.
     CBossCF1Enemy(CShooting* owner, int image, int x, int y, int direction, int startState,

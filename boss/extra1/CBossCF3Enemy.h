@@ -8,7 +8,14 @@
 
 class CBossCF3Enemy : public CEnemy {
   public:
-    enum State { Setting = 0, Flying = 1, Waiting = 2, Firing = 3, SweepingOut = 4, SweepingBack = 5 };
+    enum State {
+        Setting = 0,
+        Flying = 1,
+        Waiting = 2,
+        Firing = 3,
+        SweepingOut = 4,
+        SweepingBack = 5
+    };
     // Where it goes and how it aims.
     struct Post {
         int x;

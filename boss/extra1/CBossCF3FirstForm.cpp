@@ -51,9 +51,9 @@ constexpr int kTeleportFadeStep = 8;
 constexpr int kTeleportDimAlpha = 50;
 constexpr int kTeleportFansPerLeg = 2;
 constexpr CShooting::ScreenPoint kWaypoints[kLastWaypoint + 1] = {
-    {180, 60},  {90, 220},  {270, 220}, {90, 80},  {180, 240}, {270, 80}, {90, 220},
-    {270, 220}, {180, 60},  {180, 240}, {270, 80}, {90, 80},   {270, 240}, {180, 80},
-    {90, 240},  {270, 80},  {90, 80},   {180, 240}, {180, 60},
+    {180, 60},  {90, 220}, {270, 220}, {90, 80},   {180, 240}, {270, 80},  {90, 220},
+    {270, 220}, {180, 60}, {180, 240}, {270, 80},  {90, 80},   {270, 240}, {180, 80},
+    {90, 240},  {270, 80}, {90, 80},   {180, 240}, {180, 60},
 };
 
 float Ratio(int numerator, float scale) {

@@ -60,8 +60,7 @@ void CBossCF3::FireSwayingIce() {
                                   3 - 3 * j * j, 150);
     }
     for (const float side : {-1.0f, 1.0f}) {
-        owner->CreateIceShardShot(cx, cy, 120, lastMax, s + kPi / 2.0f + side * kPi / 4.0f, 3,
-                                  150);
+        owner->CreateIceShardShot(cx, cy, 120, lastMax, s + kPi / 2.0f + side * kPi / 4.0f, 3, 150);
     }
     owner->PlaySe(se::EnemyShot2);
 }
@@ -172,8 +171,8 @@ void CBossCF3::TimeStopPhase(float frameDelta) {
             baseAngle = Aim();
             const float sigma = volley2 == 1 ? kPi / 8.0f : kPi / 5.0f;
             for (int i = -3; i <= 3; ++i) {
-                owner->CreateTimeStopChip(CentreX(), CentreY(), 120, baseAngle + Ratio(i, sigma),
-                                          0, 120, 1, chipcolour::Green);
+                owner->CreateTimeStopChip(CentreX(), CentreY(), 120, baseAngle + Ratio(i, sigma), 0,
+                                          120, 1, chipcolour::Green);
             }
             owner->PlaySe(se::Whoosh);
             subState = 3;
@@ -248,8 +247,7 @@ void CBossCF3::CloudsAndChainsPhase(float frameDelta) {
         case 0: {
             const float aim = Aim();
             for (int i = 0; i < 16; ++i) {
-                owner->CreateChainHead(CentreX(), CentreY(), 100, aim + Ratio(i, kPi / 8.0f), 0,
-                                       0);
+                owner->CreateChainHead(CentreX(), CentreY(), 100, aim + Ratio(i, kPi / 8.0f), 0, 0);
             }
             owner->PlaySe(se::RingBurst);
             subState = 1;
@@ -480,10 +478,10 @@ void CBossCF3::FireLastCardVolleys(float frameDelta) {
             const float r0 = static_cast<float>(k - 18) * kPi / 30.0f;
             const float t = r0 + angles::kFullTurn / 3.0f;
             for (int i = 0; i < 3; ++i) {
-                owner->CreateIceFallShot(cx, cy, 130 + 70 * i, 100, r0 + kPi / 2.0f,
-                                         t + kPi / 2.0f, 80 + 40 * i, -0.15f);
-                owner->CreateIceFallShot(cx, cy, 130 + 70 * i, 100, kPi / 2.0f - r0,
-                                         kPi / 2.0f - t, 80 + 40 * i, 0.15f);
+                owner->CreateIceFallShot(cx, cy, 130 + 70 * i, 100, r0 + kPi / 2.0f, t + kPi / 2.0f,
+                                         80 + 40 * i, -0.15f);
+                owner->CreateIceFallShot(cx, cy, 130 + 70 * i, 100, kPi / 2.0f - r0, kPi / 2.0f - t,
+                                         80 + 40 * i, 0.15f);
             }
             owner->PlaySe(se::RingBurst);
         }

@@ -209,8 +209,8 @@ void CBoss6::Fire(float frameDelta) {
             break;
         case 6:
             if (Every(timerA, 0.8f, frameDelta)) {
-                const int lx = laserCount == 0 ? owner->GetPlayerCentre().x
-                                               : 240 + owner->Random() % 240;
+                const int lx =
+                    laserCount == 0 ? owner->GetPlayerCentre().x : 240 + owner->Random() % 240;
                 owner->CreateLaser(lx, 430 + owner->Random() % 40);
                 owner->PlaySe(se::Laser);
                 laserCount = (laserCount + 1) % 8;

@@ -73,16 +73,16 @@ constexpr PairCard kPairCards[] = {
 }  // namespace
 
 const CBoss::PhaseOp CBossCF4::kPhaseCells[Columns] = {
-    Phase(&CBossCF4::AssemblyPhase),      Phase(&CBossCF4::RainAndFanPhase),
-    Phase(&CBossCF4::MinesAndFansPhase),  Phase(&CBossCF4::RingTripPhase),
-    Phase(&CBossCF4::ClosingMinesPhase),  Phase(&CBossCF4::SmallRingTripPhase),
-    Phase(&CBossCF4::EmittersPhase),      Phase(&CBossCF4::LaserTripPhase),
-    Phase(&CBossCF4::MineVPhase),         Phase(&CBossCF4::MineTripPhase),
-    Phase(&CBossCF4::RoutePhase),         Phase(&CBossCF4::RoutePhase),
-    Phase(&CBossCF4::RoutePhase),         Phase(&CBossCF4::FinalePhase),
-    Phase(&CBossCF4::NoPhase),            Phase(&CBossCF4::NoPhase),
-    Phase(&CBossCF4::NoPhase),            Phase(&CBossCF4::NoPhase),
-    Phase(&CBossCF4::NoPhase),            Phase(&CBossCF4::NoPhase),
+    Phase(&CBossCF4::AssemblyPhase),     Phase(&CBossCF4::RainAndFanPhase),
+    Phase(&CBossCF4::MinesAndFansPhase), Phase(&CBossCF4::RingTripPhase),
+    Phase(&CBossCF4::ClosingMinesPhase), Phase(&CBossCF4::SmallRingTripPhase),
+    Phase(&CBossCF4::EmittersPhase),     Phase(&CBossCF4::LaserTripPhase),
+    Phase(&CBossCF4::MineVPhase),        Phase(&CBossCF4::MineTripPhase),
+    Phase(&CBossCF4::RoutePhase),        Phase(&CBossCF4::RoutePhase),
+    Phase(&CBossCF4::RoutePhase),        Phase(&CBossCF4::FinalePhase),
+    Phase(&CBossCF4::NoPhase),           Phase(&CBossCF4::NoPhase),
+    Phase(&CBossCF4::NoPhase),           Phase(&CBossCF4::NoPhase),
+    Phase(&CBossCF4::NoPhase),           Phase(&CBossCF4::NoPhase),
 };
 
 CBossCF4::CBossCF4(CShooting* sceneOwner, int, int, int)
@@ -102,8 +102,8 @@ CBossCF4::CBossCF4(CShooting* sceneOwner, int, int, int)
     bombProof = true;
     const int sheet = owner->images->Get(kOptionImage);
     for (const CBossOption::Orbit& orbit : kOrbits) {
-        options.push_back(std::make_unique<CBossOption2>(owner, sheet, static_cast<float>(CentreX()),
-                                                         static_cast<float>(CentreY()), orbit));
+        options.push_back(std::make_unique<CBossOption2>(
+            owner, sheet, static_cast<float>(CentreX()), static_cast<float>(CentreY()), orbit));
     }
 }
 

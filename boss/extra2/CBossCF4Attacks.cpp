@@ -138,7 +138,7 @@ void CBossCF4::RainAndFanPhase(float frameDelta) {
         return;
     }
     if (subState < 3) {
-        if (Route(frameDelta, 0) ) {
+        if (Route(frameDelta, 0)) {
             volley = 0;
             side = 1 - side;
             turn = 1;
@@ -442,8 +442,8 @@ void CBossCF4::RoutePhase(float frameDelta) {
     } else if (phase == RouteStars) {
         if (Every(timerA, 0.14f, frameDelta)) {
             for (int i = 0; i < 8; ++i) {
-                owner->CreateMiddleShot(CentreX(), CentreY(), 300,
-                                        baseAngle + Ratio(i, kPi / 4.0f), bulletcolour::Cyan);
+                owner->CreateMiddleShot(CentreX(), CentreY(), 300, baseAngle + Ratio(i, kPi / 4.0f),
+                                        bulletcolour::Cyan);
             }
             owner->PlaySe(se::RingBurst);
         }

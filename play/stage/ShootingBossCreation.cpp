@@ -26,8 +26,8 @@ void Create(CShooting& play, int x, int y) {
 // Indexed by boss number - 1. The boss classes join as they are built; an
 // empty entry creates nothing.
 constexpr BossCreator kCreators[CShooting::kBossCreators] = {
-    Create<CBoss1>, nullptr, RequestStage3Boss, nullptr, nullptr,
-    Create<CBoss6>, Create<CBossCF1>, Create<CBossCF3>, nullptr, Create<CBossCF4>,
+    Create<CBoss1>, nullptr,          RequestStage3Boss, nullptr, nullptr,
+    Create<CBoss6>, Create<CBossCF1>, Create<CBossCF3>,  nullptr, Create<CBossCF4>,
 };
 }  // namespace
 

@@ -50,9 +50,8 @@ TEST_F(BossCF1Fight, EachCardIsDeclaredOnArrivalAndRecordedAsMet) {
     EXPECT_EQ(boss->phase, CBossCF1::CirclingWisps);
     EXPECT_EQ(Record(12).capturedTotal, 1) << "nothing hit the immune ship";
     int wisps = 0;
-    Play().enemies.ForEach([&](CEnemy* enemy) {
-        wisps += dynamic_cast<CBossCF1Enemy*>(enemy) != nullptr ? 1 : 0;
-    });
+    Play().enemies.ForEach(
+        [&](CEnemy* enemy) { wisps += dynamic_cast<CBossCF1Enemy*>(enemy) != nullptr ? 1 : 0; });
     EXPECT_EQ(wisps, 4);
 
     HitOutOf(*boss, CBossCF1::CirclingWisps);

@@ -42,9 +42,9 @@ TEST_F(BossFramework, TheBuiltBossNumbersCreateABossAndTheScriptStopsWhateverThe
         const char* line;
         bool creates;
     } cases[] = {
-        {"Boss 1", true},   {"Boss 0", false},  {"Boss -1", false}, {"Boss 11", false},
-        {"Boss 2", false},  {"Boss 6", true},   {"Boss 7", true},   {"Boss 8", true},
-        {"Boss 9", false},  {"Boss 10", true},  {"Boss 2147483647", false},
+        {"Boss 1", true},  {"Boss 0", false}, {"Boss -1", false},         {"Boss 11", false},
+        {"Boss 2", false}, {"Boss 6", true},  {"Boss 7", true},           {"Boss 8", true},
+        {"Boss 9", false}, {"Boss 10", true}, {"Boss 2147483647", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);

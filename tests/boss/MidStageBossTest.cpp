@@ -11,7 +11,8 @@
 
 namespace bosstest {
 namespace {
-constexpr const char* kDialogue = "TextDisp\nSo you came.\n.\nReadDiscon\nTextDisp\nAfter.\n.\nEnd\n";
+constexpr const char* kDialogue =
+    "TextDisp\nSo you came.\n.\nReadDiscon\nTextDisp\nAfter.\n.\nEnd\n";
 
 using MidStageBoss = BossScene;
 

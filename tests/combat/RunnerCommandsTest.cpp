@@ -97,11 +97,28 @@ TEST(RunnerCombatCommands, ATappedKeyIsLetGoForTwoFramesInEveryThirty) {
 }
 
 TEST(RunnerCombatCommands, OutOfRangeOrMissingValuesAreRefusedWithTheLine) {
-    for (const char* line :
-         {"start 5 0", "start 0 4", "start 0 0 6", "start 0 0 0", "start 0", "start x 1",
-          "enemy 10 100 100", "enemy 10 100 100 0", "enemy -1 100 100 5", "enemy a 1 1 1",
-          "spell 300 2", "spell -1 0 100", "spell 10 x 100", "at 10 tap", "at 10 tap Q", "clear",
-          "clear -5", "clear x", "graze 10", "graze -1 5", "graze 10 -1", "graze x 5"}) {
+    for (const char* line : {"start 5 0",
+                             "start 0 4",
+                             "start 0 0 6",
+                             "start 0 0 0",
+                             "start 0",
+                             "start x 1",
+                             "enemy 10 100 100",
+                             "enemy 10 100 100 0",
+                             "enemy -1 100 100 5",
+                             "enemy a 1 1 1",
+                             "spell 300 2",
+                             "spell -1 0 100",
+                             "spell 10 x 100",
+                             "at 10 tap",
+                             "at 10 tap Q",
+                             "clear",
+                             "clear -5",
+                             "clear x",
+                             "graze 10",
+                             "graze -1 5",
+                             "graze 10 -1",
+                             "graze x 5"}) {
         RunnerScript script;
         std::string error;
         EXPECT_FALSE(ParseRunnerScript(std::string("frames 10\n") + line + "\n", script, error))

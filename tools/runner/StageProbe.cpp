@@ -124,8 +124,8 @@ std::string StageProbe::Describe(double frameSeconds) const {
                           "stage: boss fight %zu, frames %d-%d, took %.1f s, cards met %d "
                           "captured %d, peak bullets %d\n",
                           i + 1, fight.firstFrame, fight.lastFrame,
-                          (fight.lastFrame - fight.firstFrame) * frameSeconds,
-                          fight.cardsMet, fight.cardsCaptured, fight.peakBullets);
+                          (fight.lastFrame - fight.firstFrame) * frameSeconds, fight.cardsMet,
+                          fight.cardsCaptured, fight.peakBullets);
         }
         text += line;
     }
