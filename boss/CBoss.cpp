@@ -103,12 +103,17 @@ bool CBoss::Waited(float frameDelta, float seconds) {
     return true;
 }
 
+void CBoss::WaitThenWander(float frameDelta, float wait, int step, int ny, int y0,
+                           int nextSubState) {
+    if (Waited(frameDelta, wait)) {
+        SetWanderTarget(step, ny, y0);
+        subState = nextSubState;
+    }
+}
+
 void CBoss::Wander(float frameDelta, float wait, int step, int ny, int y0) {
     if (subState == 0) {
-        if (Waited(frameDelta, wait)) {
-            SetWanderTarget(step, ny, y0);
-            subState = 1;
-        }
+        WaitThenWander(frameDelta, wait, step, ny, y0, 1);
     } else if (subState == 1 && MoveToTarget(frameDelta)) {
         subState = 0;
     }

@@ -81,6 +81,8 @@ class CBoss : public CEnemy {
     bool Descend(float frameDelta, float line);
     // `subTimer` past `seconds`: true once, and it starts again from 0.
     bool Waited(float frameDelta, float seconds);
+    // A wait of more than `wait` s, then a `SetWanderTarget` step and sub-state `nextSubState`.
+    void WaitThenWander(float frameDelta, float wait, int step, int ny, int y0, int nextSubState);
     // The wander of the spell-card bosses: in sub-state 0 a wait of more than `wait` s, then a
     // `SetWanderTarget` step and sub-state 1, which moves there and goes back to 0.
     void Wander(float frameDelta, float wait, int step, int ny, int y0);

@@ -201,7 +201,7 @@ void CBossCF3::EndPhase(const PhaseEnd& end, int nextSubState) {
     poseRow = 0;
 }
 
-bool CBossCF3::FlyAndDeclare(float frameDelta, int card) {
+bool CBossCF3::FlyAndDeclare(float frameDelta, int card, int randomDegrees) {
     if (!FlyToDeclaration(frameDelta, kDeclarationX, kDeclarationY, card, kCardBonus)) {
         return false;
     }
@@ -211,6 +211,9 @@ bool CBossCF3::FlyAndDeclare(float frameDelta, int card) {
     timerA = 0.0f;
     timerB = 0.0f;
     timerC = 0.0f;
+    if (randomDegrees != 0) {
+        baseAngle = RandomDegrees(randomDegrees);
+    }
     return true;
 }
 

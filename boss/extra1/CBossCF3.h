@@ -108,8 +108,9 @@ class CBossCF3 : public CBoss {
     // A threshold end: the field cleared, the card ended, the next column and a second's pause
     // before the flight to its declaration point.
     void EndPhase(const PhaseEnd& end, int nextSubState);
-    // The flight to (159, 80) and, on arrival, card `card` declared bomb-proof; true then.
-    bool FlyAndDeclare(float frameDelta, int card);
+    // The flight to (159, 80) and, on arrival, card `card` declared bomb-proof, with `baseAngle`
+    // drawn as (r mod `randomDegrees`) degrees when that is not 0; true then.
+    bool FlyAndDeclare(float frameDelta, int card, int randomDegrees = 0);
     // The flight to (159, 80) and its pause, without a card; true on arrival.
     bool FlyAndPose(float frameDelta);
     // The staged death and refill shared by both revivals; true once the life is full.

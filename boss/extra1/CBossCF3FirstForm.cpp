@@ -337,9 +337,7 @@ void CBossCF3::DimmedFieldPhase(float frameDelta) {
     const int cy = CentreY();
     switch (subState) {
         case kDeclaring:
-            if (FlyAndDeclare(frameDelta, 2)) {
-                baseAngle = RandomDegrees(360);
-            }
+            FlyAndDeclare(frameDelta, 2, 360);
             return;
         case 0:
             baseAngle = Aim();
@@ -422,9 +420,7 @@ void CBossCF3::LaserWebsPhase(float frameDelta) {
     const int cy = CentreY();
     switch (subState) {
         case kDeclaring:
-            if (FlyAndDeclare(frameDelta, 3)) {
-                baseAngle = RandomDegrees(360);
-            }
+            FlyAndDeclare(frameDelta, 3, 360);
             return;
         case 0:
             if (volley == 0) {

@@ -67,9 +67,7 @@ void CBossCF3::FireSwayingIce() {
 
 void CBossCF3::SwayingIcePhase(float frameDelta) {
     if (subState == kDeclaring) {
-        if (FlyAndDeclare(frameDelta, 5)) {
-            baseAngle = RandomDegrees(180);
-        }
+        FlyAndDeclare(frameDelta, 5, 180);
         return;
     }
     if (subState == 0) {
@@ -143,9 +141,7 @@ void CBossCF3::FireFrozenChips() {
 void CBossCF3::TimeStopPhase(float frameDelta) {
     switch (subState) {
         case kDeclaring:
-            if (FlyAndDeclare(frameDelta, 6)) {
-                baseAngle = RandomDegrees(360);
-            }
+            FlyAndDeclare(frameDelta, 6, 360);
             return;
         case 0: {
             baseAngle = RandomDegrees(180);
@@ -348,10 +344,7 @@ void CBossCF3::OpenFanPhase(float frameDelta) {
             subTimer = 0.0f;
             break;
         case 1:
-            if (Waited(frameDelta, 2.0f)) {
-                SetWanderTarget(30, 2, 80);
-                subState = 2;
-            }
+            WaitThenWander(frameDelta, 2.0f, 30, 2, 80, 2);
             break;
         default:
             if (MoveToTarget(frameDelta)) {
@@ -407,19 +400,13 @@ void CBossCF3::IceEmittersPhase(float frameDelta) {
             subTimer = 0.0f;
             return;
         case 1:
-            if (Waited(frameDelta, 3.5f)) {
-                SetWanderTarget(40, 2, 100);
-                subState = 2;
-            }
+            WaitThenWander(frameDelta, 3.5f, 40, 2, 100, 2);
             return;
         case 2:
             ArriveThen(frameDelta, 3);
             break;
         default:
-            if (Waited(frameDelta, 3.5f)) {
-                SetWanderTarget(40, 2, 100);
-                subState = 2;
-            }
+            WaitThenWander(frameDelta, 3.5f, 40, 2, 100, 2);
             break;
     }
     if (Every(timerA, 1.2f, frameDelta)) {
