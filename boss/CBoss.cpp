@@ -30,6 +30,14 @@ CBoss::CBoss(CShooting* sceneOwner, int sheet, const BossTraits& traits, int lef
     invincible = true;
 }
 
+int CBoss::NameImage() const {
+    return owner->bossName;
+}
+
+int CBoss::PortraitImage() const {
+    return owner->stagePortrait;
+}
+
 void CBoss::Update(float frameDelta) {
     if (pauseActive != 0) {
         TickPause(frameDelta);

@@ -44,6 +44,10 @@ class CBoss : public CEnemy {
     void Update(float frameDelta) final;
     // The sheet cell (animFrame, poseRow), then the lights.
     void Draw() override;
+    // The name under the life bar and the spell cut-in portrait: the stage's own boss's,
+    // unless the boss is one met on the way.
+    virtual int NameImage() const;
+    virtual int PortraitImage() const;
     // A step through the class's cells every 0.15 s.
     void Animate(float frameDelta) override;
 

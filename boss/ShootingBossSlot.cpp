@@ -1,6 +1,7 @@
 // The play scene's boss slot: placing, updating, drawing and emptying it,
 // the boss's talk and the cue that starts the fight, and the field-wide
 // services bosses call.
+#include "boss/CBoss.h"
 #include "effect/CEffect.h"
 #include "enemy/CEnemy.h"
 #include "enemy/CJikiShot.h"
@@ -10,6 +11,16 @@
 void CShooting::PlaceBoss(CEnemy* newBoss) {
     DeleteBoss();
     boss = newBoss;
+}
+
+int CShooting::BossNameImage() const {
+    const auto* slotBoss = dynamic_cast<const CBoss*>(boss);
+    return slotBoss != nullptr ? slotBoss->NameImage() : bossName;
+}
+
+int CShooting::BossPortraitImage() const {
+    const auto* slotBoss = dynamic_cast<const CBoss*>(boss);
+    return slotBoss != nullptr ? slotBoss->PortraitImage() : stagePortrait;
 }
 
 void CShooting::UpdateBoss() {

@@ -156,6 +156,9 @@ class CShooting : public CAction {
     void UpdateBoss();
     void DrawBoss();
     void DeleteBoss();
+    // The name under the life bar and the spell cut-in portrait of the boss in the slot.
+    int BossNameImage() const;
+    int BossPortraitImage() const;
     // The entering boss has arrived: its dialogue runs if lines are left, else the fight starts.
     void StartBossTalk();
     // The boss cue: the boss music, and the boss becomes vulnerable with its life bar shown.

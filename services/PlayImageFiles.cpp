@@ -20,6 +20,7 @@ const char* const kImages[kImageCount] = {
     "bossOption.dds",     "mgCir.dds",          "mgCir4.dds",         "effdark.dds",
     "efflight.dds",       "darkExp.dds",        "system/yuki.dds",    "system/konohaR.dds",
     "system/konohaG.dds", "system/konohaY.dds", "bossDot/boss6.dds",  "bossDot/bossCF1.dds",
+    "system/name6.dds",   "system/name7.dds",   "face/cutin8.dds",    "face/cutin9.dds",
 };
 
 const char* const kBulletImages[kBulletImageCount] = {
@@ -53,7 +54,7 @@ const char* const kPortraits[kPortraitCount] = {
 
 const char* const kBossNames[kStageRowCount] = {
     "system/name1.dds", "system/name2.dds", "system/name3.dds",       "system/name4.dds",
-    "system/name5.dds", "system/name1.dds", "system/nameYukkuri.dds",
+    "system/name5.dds", "system/name8.dds", "system/nameYukkuri.dds",
 };
 
 const char* const kStageTitles[kStageRowCount] = {

@@ -3,7 +3,7 @@
 
 namespace playfiles {
 
-constexpr int kImageCount = 68;
+constexpr int kImageCount = 72;
 constexpr int kBulletImageCount = 50;
 constexpr int kStageRowCount = 7;
 constexpr int kPortraitCount = 9;

@@ -14,6 +14,8 @@ constexpr HitRect kBody{22, 22, 42, 42};
 constexpr int kKillScore = 50000;
 constexpr int kAnimationCells = 3;
 constexpr int kSheetImage = 67;
+constexpr int kNameImage = 69;
+constexpr int kPortraitImage = 71;
 
 constexpr float kEntryLine = 111.0f;
 constexpr int kDeclarationX = 200;
@@ -102,6 +104,14 @@ CBossCF1::CBossCF1(CShooting* sceneOwner, int pointX, int pointY, int)
 
 void CBossCF1::Draw() {
     DrawSheetCell(0);
+}
+
+int CBossCF1::NameImage() const {
+    return owner->images->Get(kNameImage);
+}
+
+int CBossCF1::PortraitImage() const {
+    return owner->images->Get(kPortraitImage);
 }
 
 bool CBossCF1::Arrived(float frameDelta) {

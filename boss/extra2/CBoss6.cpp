@@ -15,6 +15,8 @@ constexpr HitRect kBody{22, 22, 42, 42};
 constexpr int kKillScore = 50000;
 constexpr int kAnimationCells = 3;
 constexpr int kSheetImage = 66;
+constexpr int kNameImage = 68;
+constexpr int kPortraitImage = 70;
 constexpr float kRiseLine = 400.0f;
 constexpr int kScoreItems = 16;
 constexpr int kItemOffset = 32;
@@ -70,6 +72,14 @@ CBoss6::CBoss6(CShooting* sceneOwner, int pointX, int pointY, int)
              kAnimationCells,
              {kPhaseCells, 1, Columns}},
             pointX, pointY, 0) {}
+
+int CBoss6::NameImage() const {
+    return owner->images->Get(kNameImage);
+}
+
+int CBoss6::PortraitImage() const {
+    return owner->images->Get(kPortraitImage);
+}
 
 void CBoss6::EntryPhase(float frameDelta) {
     y -= static_cast<float>(speed) * frameDelta;

@@ -102,7 +102,7 @@ void CShooting::SpawnChargeGlow(int x, int y, int kind) {
 
 void CShooting::SpawnCutIn(int x, int y) {
     effects.Append(
-        new CCutInEffect(this, stagePortrait, static_cast<float>(x), static_cast<float>(y)));
+        new CCutInEffect(this, BossPortraitImage(), static_cast<float>(x), static_cast<float>(y)));
 }
 
 void CShooting::SpawnResurrection(int x, int y, float scale, float angle, float alpha) {

@@ -135,6 +135,6 @@ void CShooting::DrawHud() {
         DrawImageRect(kBarX, kBarY, 0, 0, kBarWidth, kBarHeight, hudImages.lifeBar, 1, 0);
         DrawImageRect(kBarX, kBarY, 0, kBarHeight, 1 + life * kBarFillSpan / maxLife, kBarHeight,
                       hudImages.lifeBar, 1, 0);
-        DrawImage(kBossNameX, kBossNameY, bossName, 1);
+        DrawImage(kBossNameX, kBossNameY, BossNameImage(), 1);
     }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "boss/BossScene.h"
+#include "platform/FileBuilders.h"
 #include "play/StageEndState.h"
 #include "play/stage/CShotText.h"
 #include "script/CText.h"
@@ -50,6 +51,36 @@ TEST_F(MidStageBoss, ABossLeftByTheStageEndIsNoLongerMidStage) {
     ASSERT_TRUE(Play().midStageBoss);
     Play().DeleteBoss();
     EXPECT_FALSE(Play().midStageBoss);
+}
+
+// The life bar and the cut-in name the boss that is there, not the stage's own.
+TEST_F(MidStageBoss, ShowsItsOwnNameAndPortraitAndTheStageBossKeepsTheStages) {
+    WriteBulletImages();
+    const std::string picture = BmpFile(1, 1, {0xFFFFFF});
+    folder.Write("BITMAP/system/name8.dds", picture);
+    folder.Write("BITMAP/face/cutin6.dds", picture);
+    Enter(CShooting::ModeExtra1, "Boss 7\nWait 10\nBoss 8\n");
+    FramesUntil([this] { return Boss() != nullptr; }, 10);
+    ASSERT_TRUE(Play().midStageBoss);
+    ASSERT_GE(Play().bossName, 0);
+    ASSERT_GE(Play().stagePortrait, 0);
+    const int ownName = Play().BossNameImage();
+    const int ownPortrait = Play().BossPortraitImage();
+    EXPECT_GE(ownName, 0);
+    EXPECT_GE(ownPortrait, 0);
+    EXPECT_NE(ownName, Play().bossName);
+    EXPECT_NE(ownPortrait, Play().stagePortrait);
+    EXPECT_NE(ownName, ownPortrait);
+
+    FramesUntil([this] { return !Boss()->invincible; }, 200);
+    MakePlayerImmune();
+    ShootBoss(1000000);
+    FramesUntil([this] { return Play().boss == nullptr && !Play().bossExploding; }, 400);
+    FramesUntil([this] { return Play().boss != nullptr; }, 3000);
+    ASSERT_NE(Play().boss, nullptr);
+    EXPECT_FALSE(Play().midStageBoss);
+    EXPECT_EQ(Play().BossNameImage(), Play().bossName);
+    EXPECT_EQ(Play().BossPortraitImage(), Play().stagePortrait);
 }
 
 }  // namespace

@@ -204,10 +204,12 @@ void AddStageImages(TableBuilder& t) {
         t.Add("face/cutin" + std::to_string(i + 1) + ".dds", 256, 400, kDds, Art::CutIn, cutIns[i],
               0, "spell cut-in portrait");
     }
+    // By boss number, but the second extra boss's keeps its own name.
     const char* names[] = {"system/name1.dds", "system/name2.dds", "system/name3.dds",
-                           "system/name4.dds", "system/name5.dds", "system/nameYukkuri.dds"};
-    const int nameRows[] = {0, 1, 2, 3, 4, 6};
-    for (int i = 0; i < 6; ++i) {
+                           "system/name4.dds", "system/name5.dds", "system/name6.dds",
+                           "system/name7.dds", "system/name8.dds", "system/nameYukkuri.dds"};
+    const int nameRows[] = {0, 1, 2, 3, 4, 7, 8, 5, 6};
+    for (int i = 0; i < 9; ++i) {
         t.Labels(names[i], 220, 18, kDds, BossNameLabels(nameRows[i]), 'w',
                  "boss name under the life bar");
     }

@@ -216,6 +216,9 @@ constexpr BossTitle kBossTitles[] = {
     {"初雪の神　白雪 神楽", "♪ 参道に雪が降る", "♪ 白き神楽の舞"},
     {"風花の天女　天音", "♪ 風花の空へ", "♪ 天の扇、花の雪"},
     {"もちもちの王　お餅さま", "♪ おもち野原", "♪ 合体！お餅さま"},
+    // The bosses met on the way play no tracks of their own.
+    {"物語の記録者　栞", "", ""},
+    {"高峠の霜兎　霜月 玲", "", ""},
 };
 
 // Each row's cells, built once from the table above.
