@@ -209,6 +209,10 @@ bool ParseLine(const std::string& line, RunnerScript& script) {
         script.quiet = true;
         return !(words >> word);
     }
+    if (command == "fullpower") {
+        script.fullPower = true;
+        return !(words >> word);
+    }
     if (command == "untilboss") {
         script.untilBoss = true;
         return true;

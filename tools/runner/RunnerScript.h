@@ -25,6 +25,7 @@
 //   graze 10 1300              developer option: on frame 10 the game's graze count becomes
 //                              1300 (what the first extra boss's hidden revival asks for)
 //   invincible                 developer option: nothing can hit the player
+//   fullpower                  developer option: the ship's shot stays at full power
 //   clear 900                  developer option: on frame 900 the stage is cleared as the
 //                              stage script's "End" line clears it, bosses or not
 //   untilboss                  stop once the stage's boss has arrived and report the stage
@@ -86,6 +87,7 @@ struct RunnerScript {
     std::vector<GrazeSetting> grazes;
     bool invincible = false;
     bool quiet = false;
+    bool fullPower = false;
     bool untilBoss = false;
 
     FrameInput InputFor(int frame) const;

@@ -24,6 +24,12 @@ void StageProbe::HoldInvincible(CShooting& play) {
     }
 }
 
+void StageProbe::HoldFullPower(CShooting& play) {
+    if (play.player && play.player->power < CJiki::kMaxPower) {
+        play.player->AddPower(CJiki::kMaxPower - play.player->power);
+    }
+}
+
 void StageProbe::QuietScript(CShooting& play) {
     CShotText& script = *play.stageScript;
     const CTextBuffer* first = script.lines.Head();

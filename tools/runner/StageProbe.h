@@ -2,7 +2,8 @@
 // script reached its boss (or its end), the most enemy bullets on the field
 // at once, each boss fight from its arrival to its removal with its cards, how
 // long each sub-boss stayed and how much it fired; and the test player that
-// nothing can hit, and the script that only waits.
+// nothing can hit or whose shot never loses power, and the script that only
+// waits.
 #pragma once
 
 #include <string>
@@ -16,6 +17,8 @@ class StageProbe {
   public:
     // Keeps the player in the harmless part of its blink, so no hit lands.
     static void HoldInvincible(CShooting& play);
+    // Keeps the player's power at the top, so its shot is the strongest.
+    static void HoldFullPower(CShooting& play);
     // Replaces the stage's script, once loaded, with one that only waits.
     static void QuietScript(CShooting& play);
 

@@ -90,6 +90,9 @@ int main(int argc, char** argv) {
         if (script.invincible) {
             StageProbe::HoldInvincible(session.Play());
         }
+        if (script.fullPower) {
+            StageProbe::HoldFullPower(session.Play());
+        }
         if (script.quiet) {
             StageProbe::QuietScript(session.Play());
         }
