@@ -59,6 +59,10 @@ void CBoss::RunPhase(float frameDelta) {
 
 void CBoss::Draw() {
     DrawSheetCell(poseRow);
+    DrawOptions();
+}
+
+void CBoss::DrawOptions() const {
     for (const std::unique_ptr<CBossOption>& option : options) {
         option->Draw();
     }
@@ -103,12 +107,7 @@ bool CBoss::Descend(float frameDelta, float line) {
 }
 
 bool CBoss::Waited(float frameDelta, float seconds) {
-    subTimer += frameDelta;
-    if (subTimer <= seconds) {
-        return false;
-    }
-    subTimer = 0.0f;
-    return true;
+    return EveryPast(subTimer, seconds, frameDelta);
 }
 
 void CBoss::WaitThenWander(float frameDelta, float wait, int step, int ny, int y0,

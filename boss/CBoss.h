@@ -76,6 +76,8 @@ class CBoss : public CEnemy {
     void AddOption(int sheet, const CBossOption::Orbit& orbit);
     // Moves the lights with the boss centre; bosses that carry theirs elsewhere override it.
     virtual void FollowDecorations(float frameDelta);
+    // The lights over the boss, last in its draw.
+    void DrawOptions() const;
 
     // Declares card `card` worth `bonus`: the bar, the flash, 1.5 s of standing invincible.
     void DeclareSpellCard(int card, int bonus);

@@ -55,12 +55,17 @@ void CEnemy::DrawSheetCell(int row) const {
 }
 
 void CEnemy::DrawFlashingCell(int column, int row, int left, int top) const {
-    const int sourceX = frameWidth * column;
-    const int sourceY = frameHeight * row;
-    DrawImageRect(left, top, sourceX, sourceY, frameWidth, frameHeight, image, 1, 0);
+    DrawFlashingCell(column, row, left, top, frameWidth, frameHeight);
+}
+
+void CEnemy::DrawFlashingCell(int column, int row, int left, int top, int cellWidth,
+                              int cellHeight) const {
+    const int sourceX = cellWidth * column;
+    const int sourceY = cellHeight * row;
+    DrawImageRect(left, top, sourceX, sourceY, cellWidth, cellHeight, image, 1, 0);
     if (flashTimer > 0.0f) {
         SetBlendMode(BlendMode::Add, kFlashAlpha);
-        DrawImageRect(left, top, sourceX, sourceY, frameWidth, frameHeight, image, 1, 0);
+        DrawImageRect(left, top, sourceX, sourceY, cellWidth, cellHeight, image, 1, 0);
     }
 }
 

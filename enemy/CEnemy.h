@@ -53,6 +53,8 @@ class CEnemy : public ListLinks<CEnemy>, public Referable<CEnemy> {
     float Aim() const;
     // Adds the frame to `timer`; once it reaches `period` restarts it and reports true.
     static bool Every(float& timer, float period, float frameDelta);
+    // The same, but only once `timer` is past `period`: the waits that must run longer than it.
+    static bool EveryPast(float& timer, float period, float frameDelta);
     // Speed of layer `i` of a layered volley: the game mode adds layers and speed.
     int LayerSpeed(int k, int b, int s, int i) const { return k * patternRow + b - s * i; }
     // One bullet per layer 0..patternRow; `fire` takes the layer's speed.
@@ -130,6 +132,9 @@ class CEnemy : public ListLinks<CEnemy>, public Referable<CEnemy> {
     // Cell (column, row) at (left, top) in the blending already set, then the hit flash over it,
     // which leaves additive blending on.
     void DrawFlashingCell(int column, int row, int left, int top) const;
+    // The same with a cell of its own size.
+    void DrawFlashingCell(int column, int row, int left, int top, int cellWidth,
+                          int cellHeight) const;
 
   private:
     // The step shared by MoveToTarget and MoveToPoint; true on arrival.

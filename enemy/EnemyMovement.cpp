@@ -41,6 +41,15 @@ bool CEnemy::Every(float& timer, float period, float frameDelta) {
     return false;
 }
 
+bool CEnemy::EveryPast(float& timer, float period, float frameDelta) {
+    timer += frameDelta;
+    if (timer > period) {
+        timer = 0.0f;
+        return true;
+    }
+    return false;
+}
+
 bool CEnemy::StepToward(float tx, float ty, float frameDelta) {
     const float dx = tx - x;
     const float dy = ty - y;

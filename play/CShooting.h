@@ -141,6 +141,9 @@ class CShooting : public CAction {
     void SpawnReflectShotCreator(int x, int y, int speed, int direction, float period, int mode);
     // The great laser column with its top centre at (x, y).
     void SpawnThickLaser(int x, int y);
+    // A turret of the third boss of `style` (0 fans, 1 rings) centred near (x, y), reporting
+    // its slot to `commander` when it goes; null when it cannot be made.
+    CEnemy* SpawnTurret(int style, int x, int y, int dropKind, CEnemy* commander, int slot);
 
     // ---- boss creation by number (play/stage/ShootingBossCreation.cpp) ----
     static constexpr int kBossCreators = 10;

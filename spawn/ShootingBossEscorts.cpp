@@ -1,13 +1,17 @@
 // The escorts bosses bring in: ordinary members of the enemy list that the
 // boss never frees; they leave when it clears the field.
+#include <new>
+
 #include "boss/extra1/CBossCF1Enemy.h"
 #include "boss/extra1/CBossCF3Enemy.h"
 #include "boss/extra2/CGattaiEnemy.h"
 #include "boss/extra2/CReflectShotCreateEnemy.h"
 #include "boss/extra2/CThickLaserEnemy.h"
+#include "boss/stage3/CBoss3Enemy1.h"
 #include "play/Angles.h"
 #include "play/CShooting.h"
 #include "services/ImageTable.h"
+#include "spawn/SpawnRecipe.h"
 
 namespace {
 constexpr int kCF1EscortImage = 30;
@@ -16,6 +20,19 @@ constexpr int kCF3EscortPairs = 7;
 constexpr int kCF3SoundingPair = 1;
 constexpr int kGattaiImage = 33;
 constexpr int kThickLaserBullet = 49;
+// The stage-3 boss's turrets.
+constexpr int kTurretSheet = 25;
+constexpr int kTurretCell = 45;
+constexpr int kTurretOffset = 7;
+constexpr HitRect kTurretBody{17, 17, 27, 27};
+constexpr int kTurretLife = 4000;
+constexpr int kTurretSpeed = 250;
+constexpr int kTurretKillScore = 50000;
+constexpr float kFanInterval = 0.4f;
+constexpr float kRingInterval = 0.8f;
+constexpr float kRingIntervalPerMode = 0.2f;
+constexpr spawn::Stats kFanStats{kTurretLife, kTurretSpeed, kTurretKillScore, 0};
+constexpr spawn::Stats kRingStats{kTurretLife, kTurretSpeed, kTurretKillScore, 0, 2};
 }  // namespace
 
 void CShooting::SpawnBossCF1Enemy(int x, int y, int direction, int startState, int index) {
@@ -47,4 +64,24 @@ void CShooting::SpawnReflectShotCreator(int x, int y, int speed, int direction, 
 
 void CShooting::SpawnThickLaser(int x, int y) {
     enemies.Append(new CThickLaserEnemy(this, bulletImages->Get(kThickLaserBullet), x, y));
+}
+
+CEnemy* CShooting::SpawnTurret(int style, int x, int y, int dropKind, CEnemy* commander, int slot) {
+    auto* turret = new (std::nothrow)
+        CBoss3Enemy1(this, images->Get(kTurretSheet), kTurretCell, kTurretCell, x - kTurretOffset,
+                     y - kTurretOffset, kTurretBody, CEnemy::kEnemyShotMargin, dropKind, gameMode);
+    if (turret == nullptr) {
+        return nullptr;
+    }
+    const bool rings = style == CBoss3Enemy1::RingStyle;
+    // The sheet's second row shows the ring turret.
+    spawn::ApplyStats(*turret, rings ? kRingStats : kFanStats, rings ? 1 : 0);
+    turret->alpha = 0;
+    turret->boss = ObjectRef<CEnemy>(commander);
+    turret->slot = slot;
+    turret->turretStyle = rings ? CBoss3Enemy1::RingStyle : CBoss3Enemy1::FanStyle;
+    turret->shotInterval =
+        rings ? kRingInterval + kRingIntervalPerMode * static_cast<float>(gameMode) : kFanInterval;
+    enemies.Append(turret);
+    return turret;
 }

@@ -18,6 +18,8 @@ class CBossOption : public CEffect {
         int radiusY;
     };
     static constexpr int kCell = 25;
+    // The lights' picture among the play images.
+    static constexpr int kImage = 56;
     static constexpr int kBaseAlpha = 150;
 
     // At (x, y), the boss centre, with alpha and base alpha 150.

@@ -13,7 +13,6 @@ constexpr int kLife = 50000;
 constexpr int kKillScore = 50000;
 constexpr int kAnimationCells = 4;
 constexpr int kPlacementOffset = 16;
-constexpr int kOptionImage = 56;
 
 constexpr float kEntryLine = 111.0f;
 constexpr int kFightRowY = 111;
@@ -117,7 +116,7 @@ CBoss1::CBoss1(CShooting* sceneOwner, int pointX, int pointY, int row)
              {kPhaseCells, kRows, Columns}},
             pointX - kPlacementOffset, pointY - kPlacementOffset, row) {
     for (const CBossOption::Orbit& orbit : kOrbits) {
-        AddOption(owner->images->Get(kOptionImage), orbit);
+        AddOption(owner->images->Get(CBossOption::kImage), orbit);
     }
 }
 

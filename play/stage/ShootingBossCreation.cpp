@@ -3,6 +3,7 @@
 #include "boss/extra2/CBoss6.h"
 #include "boss/extra2/CBossCF4.h"
 #include "boss/stage1/CBoss1.h"
+#include "boss/stage3/CBoss3.h"
 #include "play/CShooting.h"
 #include "play/background/BackgroundState.h"
 
@@ -38,5 +39,8 @@ void CShooting::CreateBoss(int index, int x, int y) {
     kCreators[index](*this, x, y);
 }
 
-// CBoss3 joins with the boss classes; until then the floor's sequence runs and brings no boss.
-void CShooting::CreateFloorBoss(int, int, float) {}
+void CShooting::CreateFloorBoss(int x, int y, float speed) {
+    auto* floorBoss = new CBoss3(this, x, y, gameMode);
+    floorBoss->speed = static_cast<int>(speed);
+    PlaceBoss(floorBoss);
+}
