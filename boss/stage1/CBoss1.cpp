@@ -42,12 +42,6 @@ constexpr int kSprayBaseSpeed = 200;
 constexpr int kSpraySpeedSpread = 50;
 constexpr int kSprayDegrees = 90;
 
-constexpr CBossOption::Orbit kOrbits[] = {
-    {4.2f, 0.8f, 0.2f, 1.0f, 70, 10},
-    {3.0f, 1.0f, 2.5f, -1.4f, 20, 50},
-    {2.6f, 0.9f, 1.2f, 1.8f, 60, 30},
-};
-
 // Where each leg of the sweep goes next.
 struct Leg {
     int nextPhase;
@@ -115,7 +109,7 @@ CBoss1::CBoss1(CShooting* sceneOwner, int pointX, int pointY, int row)
              kAnimationCells,
              {kPhaseCells, kRows, Columns}},
             pointX - kPlacementOffset, pointY - kPlacementOffset, row) {
-    for (const CBossOption::Orbit& orbit : kOrbits) {
+    for (const CBossOption::Orbit& orbit : kLightOrbits) {
         AddOption(owner->images->Get(CBossOption::kImage), orbit);
     }
 }

@@ -25,6 +25,12 @@ class CBoss1 : public CBoss {
     enum CastingPose { PoseCasting = 3, PoseAfterNeedles = 4 };
     static constexpr int kRows = 2;
     static constexpr int kLaserLife = 15000;
+    // The three lights; the stage-2 boss wears the same.
+    static constexpr CBossOption::Orbit kLightOrbits[] = {
+        {4.2f, 0.8f, 0.2f, 1.0f, 70, 10},
+        {3.0f, 1.0f, 2.5f, -1.4f, 20, 50},
+        {2.6f, 0.9f, 1.2f, 1.8f, 60, 30},
+    };
 
     // (pointX, pointY) is the stage script's boss point; `row` the game mode.
     CBoss1(CShooting* owner, int pointX, int pointY, int row);

@@ -3,6 +3,7 @@
 #include "boss/extra2/CBoss6.h"
 #include "boss/extra2/CBossCF4.h"
 #include "boss/stage1/CBoss1.h"
+#include "boss/stage2/CBoss2.h"
 #include "boss/stage3/CBoss3.h"
 #include "play/CShooting.h"
 #include "play/background/BackgroundState.h"
@@ -27,7 +28,7 @@ void Create(CShooting& play, int x, int y) {
 // Indexed by boss number - 1. The boss classes join as they are built; an
 // empty entry creates nothing.
 constexpr BossCreator kCreators[CShooting::kBossCreators] = {
-    Create<CBoss1>, nullptr,          RequestStage3Boss, nullptr, nullptr,
+    Create<CBoss1>, Create<CBoss2>,   RequestStage3Boss, nullptr, nullptr,
     Create<CBoss6>, Create<CBossCF1>, Create<CBossCF3>,  nullptr, Create<CBossCF4>,
 };
 }  // namespace

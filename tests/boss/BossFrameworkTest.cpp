@@ -38,13 +38,14 @@ using BossFramework = BossScene;
 
 TEST_F(BossFramework, TheBuiltBossNumbersCreateABossAndTheScriptStopsWhateverTheNumber) {
     Enter(CShooting::ModeFirst, "Wait 1000000\n");
+    // Number 3 only starts the stage-3 floor's sequence, which brings its boss later.
     const struct {
         const char* line;
         bool creates;
     } cases[] = {
-        {"Boss 1", true},  {"Boss 0", false}, {"Boss -1", false},         {"Boss 11", false},
-        {"Boss 2", false}, {"Boss 6", true},  {"Boss 7", true},           {"Boss 8", true},
-        {"Boss 9", false}, {"Boss 10", true}, {"Boss 2147483647", false},
+        {"Boss 1", true}, {"Boss 0", false}, {"Boss -1", false}, {"Boss 11", false},
+        {"Boss 2", true}, {"Boss 3", false}, {"Boss 6", true},   {"Boss 7", true},
+        {"Boss 8", true}, {"Boss 9", false}, {"Boss 10", true},  {"Boss 2147483647", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
