@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "play/CShooting.h"
+#include "services/ImageTable.h"
 #include "services/PlayAudioFiles.h"
 
 namespace {
@@ -53,7 +54,8 @@ void CBoss::RunPhase(float frameDelta) {
     if (phase < 0 || phase >= table.columns) {
         return;
     }
-    const PhaseOp op = table.cells[patternRow * table.columns + phase];
+    const int cellRow = table.rowsShareCells ? 0 : patternRow;
+    const PhaseOp op = table.cells[cellRow * table.columns + phase];
     (this->*op)(frameDelta);
 }
 
@@ -79,6 +81,12 @@ void CBoss::Animate(float frameDelta) {
 void CBoss::AddOption(int sheet, const CBossOption::Orbit& orbit) {
     options.push_back(std::make_unique<CBossOption>(owner, sheet, static_cast<float>(CentreX()),
                                                     static_cast<float>(CentreY()), orbit));
+}
+
+void CBoss::AddLights(std::span<const CBossOption::Orbit> orbits) {
+    for (const CBossOption::Orbit& orbit : orbits) {
+        AddOption(owner->images->Get(CBossOption::kImage), orbit);
+    }
 }
 
 void CBoss::FollowDecorations(float frameDelta) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "boss/decoration/CBossOption.h"
@@ -17,11 +18,13 @@
 class CBoss : public CEnemy {
   public:
     using PhaseOp = void (CBoss::*)(float frameDelta);
-    // A boss class's phase operations: `rows` rows of `columns`, row after row.
+    // A boss class's phase operations: `rows` rows of `columns`, row after row, or a single
+    // row of them that every row runs when the rows differ only in their numbers.
     struct PhaseTable {
         const PhaseOp* cells;
         int rows;
         int columns;
+        bool rowsShareCells = false;
     };
     // What a boss class is built from.
     struct BossTraits {
@@ -74,6 +77,8 @@ class CBoss : public CEnemy {
 
     // A light of `orbit` created at the boss centre.
     void AddOption(int sheet, const CBossOption::Orbit& orbit);
+    // One light of the lights' picture for each orbit.
+    void AddLights(std::span<const CBossOption::Orbit> orbits);
     // Moves the lights with the boss centre; bosses that carry theirs elsewhere override it.
     virtual void FollowDecorations(float frameDelta);
     // The lights over the boss, last in its draw.

@@ -3,7 +3,6 @@
 #include "enemy/bullets/BulletLook.h"
 #include "play/Angles.h"
 #include "play/CShooting.h"
-#include "services/ImageTable.h"
 #include "services/PlayAudioFiles.h"
 
 namespace {
@@ -85,12 +84,7 @@ const Tuning& Tune(int row) {
 }
 }  // namespace
 
-const CBoss::PhaseOp CBoss1::kPhaseCells[kRows * Columns] = {
-    Phase(&CBoss1::EntryPhase),        Phase(&CBoss1::OpeningRingPhase),
-    Phase(&CBoss1::MovingVolleyPhase), Phase(&CBoss1::MovingVolleyPhase),
-    Phase(&CBoss1::MovingVolleyPhase), Phase(&CBoss1::ToCentrePhase),
-    Phase(&CBoss1::LaserWaitPhase),    Phase(&CBoss1::NeedlePhase),
-    Phase(&CBoss1::SprayPhase),        Phase(&CBoss1::NoPhase),
+const CBoss::PhaseOp CBoss1::kPhaseCells[Columns] = {
     Phase(&CBoss1::EntryPhase),        Phase(&CBoss1::OpeningRingPhase),
     Phase(&CBoss1::MovingVolleyPhase), Phase(&CBoss1::MovingVolleyPhase),
     Phase(&CBoss1::MovingVolleyPhase), Phase(&CBoss1::ToCentrePhase),
@@ -107,11 +101,9 @@ CBoss1::CBoss1(CShooting* sceneOwner, int pointX, int pointY, int row)
              kKillScore,
              Entry,
              kAnimationCells,
-             {kPhaseCells, kRows, Columns}},
+             {kPhaseCells, kRows, Columns, true}},
             pointX - kPlacementOffset, pointY - kPlacementOffset, row) {
-    for (const CBossOption::Orbit& orbit : kLightOrbits) {
-        AddOption(owner->images->Get(CBossOption::kImage), orbit);
-    }
+    AddLights(kLightOrbits);
 }
 
 void CBoss1::EntryPhase(float frameDelta) {

@@ -52,5 +52,6 @@ class CBoss1 : public CBoss {
     void FireFans();
     void FireNeedles();
 
-    static const PhaseOp kPhaseCells[kRows * Columns];
+    // Both rows run these; they differ only in their numbers.
+    static const PhaseOp kPhaseCells[Columns];
 };

@@ -6,7 +6,6 @@
 #include "boss/stage2/Boss2Tuning.h"
 #include "play/Angles.h"
 #include "play/CShooting.h"
-#include "services/ImageTable.h"
 
 namespace {
 constexpr int kFrame = 96;
@@ -31,12 +30,7 @@ constexpr int kChoicePhases[kChoices] = {CBoss2::DiamondDash, CBoss2::AimedFan,
                                          CBoss2::AimedBursts};
 }  // namespace
 
-const CBoss::PhaseOp CBoss2::kPhaseCells[kRows * Columns] = {
-    Phase(&CBoss2::EntryPhase),       Phase(&CBoss2::DiveDashPhase),
-    Phase(&CBoss2::CrossDashPhase),   Phase(&CBoss2::DownwardFanPhase),
-    Phase(&CBoss2::DiamondDashPhase), Phase(&CBoss2::ReflectingPhase),
-    Phase(&CBoss2::AimedFanPhase),    Phase(&CBoss2::AimedBurstsPhase),
-    Phase(&CBoss2::ToTheTopPhase),    Phase(&CBoss2::NoPhase),
+const CBoss::PhaseOp CBoss2::kPhaseCells[Columns] = {
     Phase(&CBoss2::EntryPhase),       Phase(&CBoss2::DiveDashPhase),
     Phase(&CBoss2::CrossDashPhase),   Phase(&CBoss2::DownwardFanPhase),
     Phase(&CBoss2::DiamondDashPhase), Phase(&CBoss2::ReflectingPhase),
@@ -53,11 +47,9 @@ CBoss2::CBoss2(CShooting* sceneOwner, int pointX, int pointY, int row)
              kKillScore,
              Entry,
              kAnimationCells,
-             {kPhaseCells, kRows, Columns}},
+             {kPhaseCells, kRows, Columns, true}},
             pointX - kPlacementOffset, pointY - kPlacementOffset, row) {
-    for (const CBossOption::Orbit& orbit : CBoss1::kLightOrbits) {
-        AddOption(owner->images->Get(CBossOption::kImage), orbit);
-    }
+    AddLights(CBoss1::kLightOrbits);
 }
 
 void CBoss2::EntryPhase(float frameDelta) {

@@ -82,5 +82,6 @@ class CBoss2 : public CBoss {
     // Both fan phases: a wait, the fan, a wait, the next attack.
     void FanPhase(float frameDelta, bool aimed);
 
-    static const PhaseOp kPhaseCells[kRows * Columns];
+    // Both rows run these; they differ only in their numbers.
+    static const PhaseOp kPhaseCells[Columns];
 };

@@ -5,7 +5,6 @@
 #include "platform/Platform.h"
 #include "play/Angles.h"
 #include "play/CShooting.h"
-#include "services/ImageTable.h"
 
 namespace {
 constexpr int kFrame = 96;
@@ -53,12 +52,16 @@ constexpr int kTurretCell = 42;
 constexpr int kTurretFrames = 3;
 
 // The lights: four on one ellipse, a quarter turn apart.
-constexpr int kLights = 4;
 constexpr float kLightSpeed = 3.0f;
 constexpr float kLightScale = 1.0f;
 constexpr float kLightTurn = 0.5f;
 constexpr int kLightRadiusX = 40;
 constexpr int kLightRadiusY = 10;
+constexpr CBossOption::Orbit Light(int quarter) {
+    return {kLightSpeed, kLightScale,   static_cast<float>(quarter) * angles::kHalfPi,
+            kLightTurn,  kLightRadiusX, kLightRadiusY};
+}
+constexpr CBossOption::Orbit kLightOrbits[] = {Light(0), Light(1), Light(2), Light(3)};
 
 // The lights that run along the platform: three pairs from its two ends.
 constexpr float kPlatformLightPeriod = 0.3f;
@@ -73,17 +76,11 @@ constexpr int kFirePoints[][2] = {{112, 36}, {-16, 36}, {176, 56}, {-80, 56}};
 constexpr int kBodyPointAbove = 10;
 }  // namespace
 
-const CBoss::PhaseOp CBoss3::kPhaseCells[kRows * Columns] = {
-    Phase(&CBoss3::EntryPhase),      Phase(&CBoss3::FirstWavePhase),
-    Phase(&CBoss3::SecondWavePhase), Phase(&CBoss3::OpeningPhase),
-    Phase(&CBoss3::SweepsPhase),     Phase(&CBoss3::RingsPhase),
-    Phase(&CBoss3::CurtainsPhase),   Phase(&CBoss3::NoPhase),
-    Phase(&CBoss3::NoPhase),         Phase(&CBoss3::NoPhase),
-    Phase(&CBoss3::EntryPhase),      Phase(&CBoss3::FirstWavePhase),
-    Phase(&CBoss3::SecondWavePhase), Phase(&CBoss3::OpeningPhase),
-    Phase(&CBoss3::SweepsPhase),     Phase(&CBoss3::RingsPhase),
-    Phase(&CBoss3::CurtainsPhase),   Phase(&CBoss3::NoPhase),
-    Phase(&CBoss3::NoPhase),         Phase(&CBoss3::NoPhase),
+const CBoss::PhaseOp CBoss3::kPhaseCells[Columns] = {
+    Phase(&CBoss3::EntryPhase),    Phase(&CBoss3::FirstWavePhase), Phase(&CBoss3::SecondWavePhase),
+    Phase(&CBoss3::OpeningPhase),  Phase(&CBoss3::SweepsPhase),    Phase(&CBoss3::RingsPhase),
+    Phase(&CBoss3::CurtainsPhase), Phase(&CBoss3::NoPhase),        Phase(&CBoss3::NoPhase),
+    Phase(&CBoss3::NoPhase),
 };
 
 CBoss3::CBoss3(CShooting* sceneOwner, int left, int top, int row)
@@ -95,17 +92,13 @@ CBoss3::CBoss3(CShooting* sceneOwner, int left, int top, int row)
              kKillScore,
              Entry,
              kAnimationCells,
-             {kPhaseCells, kRows, Columns}},
+             {kPhaseCells, kRows, Columns, true}},
             left, top - kLift, row),
       turretImage(sceneOwner->stageSheet2) {
     bodyRect = kPlatformBody;
     speed = kCreationSpeed;
     platform = owner->SpawnBasePlatform(kPlatformLeft, static_cast<int>(y) - kPlatformAbove);
-    for (int i = 0; i < kLights; ++i) {
-        AddOption(owner->images->Get(CBossOption::kImage),
-                  {kLightSpeed, kLightScale, static_cast<float>(i) * angles::kHalfPi, kLightTurn,
-                   kLightRadiusX, kLightRadiusY});
-    }
+    AddLights(kLightOrbits);
 }
 
 void CBoss3::EntryPhase(float frameDelta) {

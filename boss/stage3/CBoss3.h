@@ -85,5 +85,6 @@ class CBoss3 : public CBoss {
     // A laser column over the player.
     void LaserAtPlayer();
 
-    static const PhaseOp kPhaseCells[kRows * Columns];
+    // Both rows run these; they differ only in their numbers.
+    static const PhaseOp kPhaseCells[Columns];
 };
