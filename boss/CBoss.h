@@ -37,6 +37,11 @@ class CBoss : public CEnemy {
         int animationCells;
         PhaseTable table;
     };
+    // The traits of the bosses drawn from 96 x 96 cells in four columns that enter in column 0.
+    static constexpr BossTraits SheetTraits(HitRect body, int life, int killScore,
+                                            PhaseTable table) {
+        return {kSheetCell, kSheetCell, body, life, killScore, 0, kSheetColumns, table};
+    }
     enum SubState { FlyingToDeclaration = 2 };
 
     // Sprite top-left at (left, top). `row` is the wanted table row; a row the
@@ -104,6 +109,9 @@ class CBoss : public CEnemy {
     void ChangePhase(const PhaseChange& change);
 
   private:
+    static constexpr int kSheetCell = 96;
+    static constexpr int kSheetColumns = 4;
+
     void RunPhase(float frameDelta);
 
     PhaseTable table;

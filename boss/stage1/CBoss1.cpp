@@ -6,11 +6,9 @@
 #include "services/PlayAudioFiles.h"
 
 namespace {
-constexpr int kFrame = 96;
 constexpr HitRect kBody{38, 38, 58, 58};
 constexpr int kLife = 50000;
 constexpr int kKillScore = 50000;
-constexpr int kAnimationCells = 4;
 constexpr int kPlacementOffset = 16;
 
 constexpr float kEntryLine = 111.0f;
@@ -94,14 +92,7 @@ const CBoss::PhaseOp CBoss1::kPhaseCells[Columns] = {
 
 CBoss1::CBoss1(CShooting* sceneOwner, int pointX, int pointY, int row)
     : CBoss(sceneOwner, sceneOwner->stageSheet,
-            {kFrame,
-             kFrame,
-             kBody,
-             kLife,
-             kKillScore,
-             Entry,
-             kAnimationCells,
-             {kPhaseCells, kRows, Columns, true}},
+            SheetTraits(kBody, kLife, kKillScore, {kPhaseCells, kRows, Columns, true}),
             pointX - kPlacementOffset, pointY - kPlacementOffset, row) {
     AddLights(kLightOrbits);
 }

@@ -8,11 +8,9 @@
 #include "play/CShooting.h"
 
 namespace {
-constexpr int kFrame = 96;
 constexpr HitRect kBody{39, 42, 58, 61};
 constexpr int kLife = 140000;
 constexpr int kKillScore = 75000;
-constexpr int kAnimationCells = 4;
 constexpr int kPlacementOffset = 16;
 
 constexpr float kEntryLine = 111.0f;
@@ -40,14 +38,7 @@ const CBoss::PhaseOp CBoss2::kPhaseCells[Columns] = {
 
 CBoss2::CBoss2(CShooting* sceneOwner, int pointX, int pointY, int row)
     : CBoss(sceneOwner, sceneOwner->stageSheet,
-            {kFrame,
-             kFrame,
-             kBody,
-             kLife,
-             kKillScore,
-             Entry,
-             kAnimationCells,
-             {kPhaseCells, kRows, Columns, true}},
+            SheetTraits(kBody, kLife, kKillScore, {kPhaseCells, kRows, Columns, true}),
             pointX - kPlacementOffset, pointY - kPlacementOffset, row) {
     AddLights(CBoss1::kLightOrbits);
 }

@@ -7,13 +7,11 @@
 #include "play/CShooting.h"
 
 namespace {
-constexpr int kFrame = 96;
 // Player shots hit the boss itself; the player is hurt by the whole platform.
 constexpr HitRect kShotBody{35, 43, 54, 62};
 constexpr HitRect kPlatformBody{-220, -50, 220, 90};
 constexpr int kLife = 160000;
 constexpr int kKillScore = 100000;
-constexpr int kAnimationCells = 4;
 constexpr int kCreationSpeed = 50;
 constexpr int kDrawnHigher = 16;
 
@@ -85,15 +83,8 @@ const CBoss::PhaseOp CBoss3::kPhaseCells[Columns] = {
 
 CBoss3::CBoss3(CShooting* sceneOwner, int left, int top, int row)
     : CBoss(sceneOwner, sceneOwner->stageSheet,
-            {kFrame,
-             kFrame,
-             kShotBody,
-             kLife,
-             kKillScore,
-             Entry,
-             kAnimationCells,
-             {kPhaseCells, kRows, Columns, true}},
-            left, top - kLift, row),
+            SheetTraits(kShotBody, kLife, kKillScore, {kPhaseCells, kRows, Columns, true}), left,
+            top - kLift, row),
       turretImage(sceneOwner->stageSheet2) {
     bodyRect = kPlatformBody;
     speed = kCreationSpeed;
