@@ -26,6 +26,18 @@ class CBoss : public CEnemy {
         int columns;
         bool rowsShareCells = false;
     };
+    // The speeds of a volley's layers, as a row of a boss's tuning gives them.
+    struct LayerSpeeds {
+        int layers;
+        int speed[2];
+    };
+    // One bullet per layer; `fire` takes the layer's speed.
+    template <class Fire>
+    static void EachLayer(const LayerSpeeds& speeds, Fire&& fire) {
+        for (int i = 0; i < speeds.layers; ++i) {
+            fire(speeds.speed[i]);
+        }
+    }
     // What a boss class is built from.
     struct BossTraits {
         int frameWidth;

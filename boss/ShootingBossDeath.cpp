@@ -75,6 +75,7 @@ void CShooting::StepBossDeath() {
         }
         SpawnRingScaled(bossDeath->x, bossDeath->y, kLargeRingScale, kLargeRingAlpha);
         ClearEnemyShots();
+        boss->DismissEscorts();
         delete boss;
         boss = nullptr;
         EndSpellBackground(0);

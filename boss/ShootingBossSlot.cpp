@@ -43,6 +43,9 @@ void CShooting::DrawBoss() {
 }
 
 void CShooting::DeleteBoss() {
+    if (boss != nullptr) {
+        boss->DismissEscorts();
+    }
     delete boss;
     boss = nullptr;
     bossExploding = false;

@@ -29,15 +29,18 @@ class CEnemy : public ListLinks<CEnemy>, public Referable<CEnemy> {
 
     // Moves, fires and animates once a frame; ordinary kinds end with Animate.
     virtual void Update(float frameDelta) = 0;
-    // Re-places an escort relative to its leader.
-    virtual void Place(int mode, int placeX, int placeY) {}
+    // Re-places an escort about its leader's centre (placeX, placeY), after the leader moved.
+    virtual void Place(float frameDelta, int placeX, int placeY) {}
     // Draws cell (animFrame, frameY) at the top-left.
     virtual void Draw();
     // Takes n hit points; life never goes below 0.
     virtual void Damage(int n);
     virtual void MakeVulnerable() { invincible = false; }
+    // An escort's command from its leader, and the turn of its orbit.
     virtual void SetMode(int mode) {}
     virtual void Reverse() {}
+    // Called before a boss leaves its slot: the escorts it commands go with it.
+    virtual void DismissEscorts() {}
     // Parting shots of a kill by a player shot in the second mode: two aimed bullets.
     virtual void OnKilled();
     // True once the enemy has left its removal box.

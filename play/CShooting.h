@@ -19,6 +19,7 @@
 #include "play/ObjectList.h"
 #include "play/ObjectRef.h"
 
+class CBoss4;
 class CDxApp;
 class CEffect;
 class CEnemy;
@@ -144,6 +145,8 @@ class CShooting : public CAction {
     // A turret of the third boss of `style` (0 fans, 1 rings) centred near (x, y), reporting
     // its slot to `commander` when it goes; null when it cannot be made.
     CEnemy* SpawnTurret(int style, int x, int y, int dropKind, CEnemy* commander, int slot);
+    // Escort `slot` 0..3 of the stage-4 boss, centred at (x, y).
+    ObjectRef<CEnemy> SpawnBoss4Escort(int x, int y, CBoss4* leader, int slot);
 
     // ---- boss creation by number (play/stage/ShootingBossCreation.cpp) ----
     static constexpr int kBossCreators = 10;

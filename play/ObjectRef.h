@@ -60,6 +60,8 @@ class ObjectRef {
         return *cell;
     }
     explicit operator bool() const { return Get() != nullptr; }
+    // Given an object and not Reset since, even if the object has left play.
+    bool Holds() const { return cell != nullptr; }
     void Reset() { cell.reset(); }
 
   private:

@@ -1,5 +1,6 @@
 // The escorts bosses bring in: ordinary members of the enemy list that the
 // boss never frees; they leave when it clears the field.
+#include <algorithm>
 #include <new>
 
 #include "boss/extra1/CBossCF1Enemy.h"
@@ -8,6 +9,8 @@
 #include "boss/extra2/CReflectShotCreateEnemy.h"
 #include "boss/extra2/CThickLaserEnemy.h"
 #include "boss/stage3/CBoss3Enemy1.h"
+#include "boss/stage4/CBoss4.h"
+#include "boss/stage4/CBoss4Enemy1.h"
 #include "play/Angles.h"
 #include "play/CShooting.h"
 #include "services/ImageTable.h"
@@ -33,6 +36,13 @@ constexpr float kRingInterval = 0.8f;
 constexpr float kRingIntervalPerMode = 0.2f;
 constexpr spawn::Stats kFanStats{kTurretLife, kTurretSpeed, kTurretKillScore, 0};
 constexpr spawn::Stats kRingStats{kTurretLife, kTurretSpeed, kTurretKillScore, 0, 2};
+
+constexpr int kBoss4EscortImage = 20;
+constexpr float kBoss4EscortTimerStep = 0.2f;
+constexpr float kBoss4EscortTimerJitter = 0.1f;
+constexpr int kBoss4EscortJitterRange = 3;
+// Its volleys have a row per five-stage mode; the other modes take the second.
+constexpr int kBoss4EscortRows = 2;
 }  // namespace
 
 void CShooting::SpawnBossCF1Enemy(int x, int y, int direction, int startState, int index) {
@@ -84,4 +94,15 @@ CEnemy* CShooting::SpawnTurret(int style, int x, int y, int dropKind, CEnemy* co
         rings ? kRingInterval + kRingIntervalPerMode * static_cast<float>(gameMode) : kFanInterval;
     enemies.Append(turret);
     return turret;
+}
+
+ObjectRef<CEnemy> CShooting::SpawnBoss4Escort(int x, int y, CBoss4* leader, int slot) {
+    const int row = std::clamp(gameMode, 0, kBoss4EscortRows - 1);
+    auto* escort =
+        new CBoss4Enemy1(this, images->Get(kBoss4EscortImage + slot), x, y, leader, slot, row);
+    escort->timerA =
+        kBoss4EscortTimerStep * static_cast<float>(slot) + kBoss4EscortTimerStep +
+        kBoss4EscortTimerJitter * static_cast<float>(Random() % kBoss4EscortJitterRange);
+    enemies.Append(escort);
+    return escort->Ref();
 }
