@@ -67,6 +67,12 @@ void CShooting::StartBossTalk() {
     StartBossFight();
 }
 
+void CShooting::ResumeBossTalk() {
+    if (text->Resume()) {
+        talking = 1;
+    }
+}
+
 void CShooting::StartBossFight() {
     PlayBossMusic();
     ArmBoss();

@@ -169,6 +169,8 @@ class CShooting : public CAction {
     void StartBossTalk();
     // The boss cue: the boss music, and the boss becomes vulnerable with its life bar shown.
     void StartBossFight();
+    // The dialogue stopped for the fight goes on, play standing still until its next stop.
+    void ResumeBossTalk();
     // Every enemy bullet becomes a vanishing puff; the bullet emitters stop.
     void ClearEnemyShots();
     // The boss's freeze signal to the bullets of `signalShots` (1 begin, 0 end).

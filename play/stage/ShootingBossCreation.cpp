@@ -6,6 +6,7 @@
 #include "boss/stage2/CBoss2.h"
 #include "boss/stage3/CBoss3.h"
 #include "boss/stage4/CBoss4.h"
+#include "boss/stage5/CBoss5.h"
 #include "play/CShooting.h"
 #include "play/background/BackgroundState.h"
 
@@ -29,7 +30,7 @@ void Create(CShooting& play, int x, int y) {
 // Indexed by boss number - 1. The boss classes join as they are built; an
 // empty entry creates nothing.
 constexpr BossCreator kCreators[CShooting::kBossCreators] = {
-    Create<CBoss1>, Create<CBoss2>,   RequestStage3Boss, Create<CBoss4>, nullptr,
+    Create<CBoss1>, Create<CBoss2>,   RequestStage3Boss, Create<CBoss4>, Create<CBoss5>,
     Create<CBoss6>, Create<CBossCF1>, Create<CBossCF3>,  nullptr,        Create<CBossCF4>,
 };
 }  // namespace
