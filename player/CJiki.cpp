@@ -17,11 +17,6 @@ constexpr const char* kLifeNotice = "Life Extended";
 constexpr int kLifeNoticeX = 200;
 constexpr int kLifeNoticeY = 10;
 constexpr float kDiagonalAngle = 0.785f;
-// Where the ship's cell may go.
-constexpr float kShipAreaLeft = 45.0f;
-constexpr float kShipAreaRight = 403.0f;
-constexpr float kShipAreaTop = 46.0f;
-constexpr float kShipAreaBottom = 435.0f;
 constexpr int kDrawDropY = 5;
 
 constexpr float kBlinkStepTime = 0.1f;

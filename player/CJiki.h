@@ -28,6 +28,13 @@ class CJiki {
     // Where the ship waits when the next stage begins.
     static constexpr int kNextStageX = 200;
     static constexpr int kNextStageY = 340;
+    // Where the ship's cell may go.
+    static constexpr float kShipAreaLeft = 45.0f;
+    static constexpr float kShipAreaRight = 403.0f;
+    static constexpr float kShipAreaTop = 46.0f;
+    static constexpr float kShipAreaBottom = 435.0f;
+    // The speed divisor while the slow key is held.
+    static constexpr int kSlowDivisor = 2;
 
     // Builds a ship of `shipType`; the option units come from the ship class.
     CJiki(CShooting* owner, int shipType);

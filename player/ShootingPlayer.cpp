@@ -36,7 +36,6 @@ constexpr HitRect kShipHitRect = {30, 30, 35, 35};
 
 constexpr int kVolleysAfterRelease = 6;
 constexpr float kShotSoundInterval = 0.1f;
-constexpr int kSlowDivisor = 2;
 
 std::unique_ptr<CJiki> MakeShip(CShooting* scene, int shipType, int optionImage) {
     switch (shipType) {
@@ -120,7 +119,7 @@ void CShooting::StepPlayer() {
     if (right) {
         ship.bankColumn = CJiki::BankRight;
     }
-    const int divisor = actionDown(Action::Slow) ? kSlowDivisor : 1;
+    const int divisor = actionDown(Action::Slow) ? CJiki::kSlowDivisor : 1;
     ship.Move(frameDelta, left, right, up, downHeld, divisor);
 
     const bool posed = ship.poseRow >= CJiki::PoseBombing;

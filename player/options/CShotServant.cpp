@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "play/Angles.h"
+#include "player/CJiki.h"
 
 namespace {
 constexpr int kAlpha = 200;
@@ -33,7 +34,7 @@ void CShotServant::Follow(float frameDelta, int ax, int ay, int divisor) {
     wobble = angles::WrapTurnOnce(wobble + wobbleRate * frameDelta);
     spin = static_cast<float>(side) * wobble;
     // The timer is never reset here: once it has run up, the unit moves a step every frame.
-    if (divisor == kSlowDivisor) {
+    if (divisor == CJiki::kSlowDivisor) {
         if (closeIn < kMaxCloseIn) {
             closeTimer += frameDelta;
             if (closeTimer > kCloseStepTime) {

@@ -9,7 +9,6 @@ class CShotServant : public CEffect {
   public:
     static constexpr int kCellSize = 64;
     static constexpr int kMaxCloseIn = 5;
-    static constexpr int kSlowDivisor = 2;
 
     // `side` is +1 for the right unit and -1 for the left; the offsets are from the ship's
     // top-left.
