@@ -229,6 +229,10 @@ bool ParseLine(const std::string& line, RunnerScript& script) {
 }
 }  // namespace
 
+bool TappedKeyHeld(int n) {
+    return n % kTapPeriod < kTapPeriod - kTapReleaseFrames;
+}
+
 int ScanCodeByName(const std::string& name) {
     for (const NamedKey& named : kNamedKeys) {
         if (name == named.name) {
@@ -259,9 +263,7 @@ FrameInput RunnerScript::InputFor(int frame) const {
         if (frame < range.first || frame > range.last) {
             continue;
         }
-        const bool letGo =
-            range.tapped && (frame - range.first) % kTapPeriod >= kTapPeriod - kTapReleaseFrames;
-        if (!letGo) {
+        if (!range.tapped || TappedKeyHeld(frame - range.first)) {
             input.keysHeld.insert(input.keysHeld.end(), range.keys.begin(), range.keys.end());
         }
         input.padState |= range.padState;

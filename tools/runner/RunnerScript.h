@@ -95,5 +95,8 @@ struct RunnerScript {
 
 // Parses the script; on a bad line fills `error` with "line N: what" and returns false.
 bool ParseRunnerScript(const std::string& text, RunnerScript& script, std::string& error);
+// Whether a tapped key is down on its `n`th frame (from 0): it is let go for 2 frames in every
+// 30, so that each 30 frames it is pressed afresh.
+bool TappedKeyHeld(int n);
 // Scan code of a key name such as "Z", "Shift", "Escape", "Up"; -1 when unknown.
 int ScanCodeByName(const std::string& name);
