@@ -1,15 +1,18 @@
 // The headless runner: plays the game with no window from an input script
 // and reports the play state at the end. A developer tool, not the game.
 //
-//   zentari_runner [--no-draw] <game folder> <input script> [summary file]
+//   zentari_runner [--no-draw] [--pilot] <game folder> <input script> [summary file]
 //
 // --no-draw: the kit draws and presents nothing (the script's png lines are
 // skipped); the game runs every frame's update as it would with pictures.
+// --pilot: the test pilot flies the ship instead of the script's keys, and the
+// run ends when the game is over.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "app/CGame.h"
@@ -20,6 +23,7 @@
 #include "tools/runner/RunReport.h"
 #include "tools/runner/RunnerScript.h"
 #include "tools/runner/StageProbe.h"
+#include "tools/runner/TestPilot.h"
 
 namespace {
 bool ReadText(const char* path, std::string& text) {
@@ -44,14 +48,21 @@ std::string FromStartFolder(const std::string& path) {
 
 int main(int argc, char** argv) {
     const char* program = argv[0];
-    const bool draw = !(argc > 1 && std::strcmp(argv[1], "--no-draw") == 0);
-    if (!draw) {
-        --argc;
-        ++argv;
+    bool draw = true;
+    std::optional<TestPilot> pilot;
+    for (; argc > 1 && argv[1][0] == '-'; --argc, ++argv) {
+        if (std::strcmp(argv[1], "--no-draw") == 0) {
+            draw = false;
+        } else if (std::strcmp(argv[1], "--pilot") == 0) {
+            pilot.emplace();
+        } else {
+            break;
+        }
     }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s [--no-draw] <game folder> <input script> [summary file]\n",
-                     program);
+        std::fprintf(
+            stderr, "usage: %s [--no-draw] [--pilot] <game folder> <input script> [summary file]\n",
+            program);
         return 2;
     }
     std::string text;
@@ -122,13 +133,15 @@ int main(int argc, char** argv) {
             script.clearFrames.end()) {
             session.Play().stageScript->EndStage();
         }
-        const bool running = session.Step(script.InputFor(frame));
+        const bool running = session.Step(pilot ? pilot->Step(session.Play(), script.deltaMs)
+                                                : script.InputFor(frame));
         report.TellMessageBoxes();
         if (!running) {
             break;
         }
         probe.AfterFrame(session.Play(), frame);
-        if (script.untilBoss && probe.BossArrived()) {
+        if ((script.untilBoss && probe.BossArrived()) ||
+            (pilot && TestPilot::GameOver(session.Play()))) {
             break;
         }
         for (const RunnerScript::Snapshot& snapshot : script.snapshots) {

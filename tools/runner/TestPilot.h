@@ -1,0 +1,76 @@
+// The headless runner's test pilot: it flies the ship from what a player sees
+// (the ship, enemy bullets, enemies, the boss, items), never from an input
+// script, and never changes the game.
+//
+// Each frame it follows every bullet and enemy from its last two positions,
+// extends that straight line a short time ahead, and tries the moves a player
+// has (eight directions or none, fast or slow), each held for that time. It
+// takes the move that stays clear longest, then the one that passes furthest
+// from danger, leaning toward items and under enemies. It keeps shooting and
+// bombs only when every move is hit at once, or in the window after a hit.
+// Candidates are tried in a fixed order with no clock or randomness, so the
+// same game plays the same way.
+#pragma once
+
+#include <vector>
+
+#include "play/CollisionGeometry.h"
+#include "tools/runner/HeadlessSession.h"
+
+class CShooting;
+
+class TestPilot {
+  public:
+    // What the pilot holds on one frame; dx, dy are -1, 0 or 1.
+    struct Decision {
+        int dx = 0;
+        int dy = 0;
+        bool slow = false;
+        bool shot = false;
+        bool bomb = false;
+        // Frames ahead the chosen move stays clear; the horizon + 1 when it is clear throughout.
+        int clearFrames = 0;
+    };
+
+    // Looks at the field after a frame and chooses the next frame's keys.
+    FrameInput Step(const CShooting& play, double deltaMs);
+    const Decision& Last() const { return last; }
+    // The continue screen or the game over: not the pilot's to answer, its run is done.
+    static bool GameOver(const CShooting& play);
+
+  private:
+    // Where an object was when last seen, to read its motion from the next sighting.
+    struct Sighting {
+        const void* object = nullptr;
+        float x = 0.0f;
+        float y = 0.0f;
+    };
+    // A box that harms the ship, moving `vx`, `vy` a frame.
+    struct Hazard {
+        collision::Box box;
+        float vx;
+        float vy;
+    };
+    // Where the ship would like its centre, when nothing is in the way.
+    struct Target {
+        float x;
+        float y;
+    };
+
+    void Look(const CShooting& play);
+    // Follows the objects of one list from `seen` to now, adding a hazard for each.
+    template <class List, class BoxOf>
+    void Follow(const List& list, std::vector<Sighting>& seen, BoxOf boxOf);
+    Decision Choose(const CShooting& play, double deltaMs) const;
+    Target Pull(const CShooting& play) const;
+
+    std::vector<Sighting> seenShots;
+    std::vector<Sighting> seenSignalShots;
+    std::vector<Sighting> seenEnemies;
+    Sighting seenBoss{};
+    // This frame's sightings while a list is followed; kept to spare the allocations.
+    std::vector<Sighting> sightingsNow;
+    std::vector<Hazard> hazards;
+    Decision last;
+    int frame = 0;
+};
