@@ -191,6 +191,8 @@ TestPilot::Decision TestPilot::Choose(const CShooting& play, double deltaMs) con
     const float widest = kBaseMargin + kMarginPerFrame * static_cast<float>(horizon) + kDangerReach;
     const collision::Box reach =
         collision::Grown(now, fastStep * static_cast<float>(horizon) + widest);
+    // Past the frame where every move is hit, nothing can change the choice.
+    int lastOpen = horizon;
     for (const Hazard& hazard : hazards) {
         // Most bullets never come near any move: their whole path misses the reach.
         const float endX = hazard.vx * static_cast<float>(horizon);
@@ -201,7 +203,7 @@ TestPilot::Decision TestPilot::Choose(const CShooting& play, double deltaMs) con
         if (!collision::Overlap(swept, reach)) {
             continue;
         }
-        for (int k = 1; k <= horizon; ++k) {
+        for (int k = 1; k <= lastOpen; ++k) {
             const float ahead = static_cast<float>(k);
             const collision::Box at{
                 hazard.box.left + hazard.vx * ahead, hazard.box.top + hazard.vy * ahead,
@@ -219,6 +221,7 @@ TestPilot::Decision TestPilot::Choose(const CShooting& play, double deltaMs) con
                 const float gap = Gap(boxes[m][k], at);
                 if (gap < margin) {
                     firstHit[m] = k;
+                    lastOpen = *std::max_element(firstHit.begin(), firstHit.end()) - 1;
                 } else if (gap < margin + kDangerReach) {
                     cost[m] += weight * (1.0f - (gap - margin) / kDangerReach);
                 }
