@@ -96,6 +96,13 @@ bool CLaser::StateTimePassed(float frameDelta, float limit) {
     return true;
 }
 
+collision::Box CLaser::HitColumn() const {
+    const float left = static_cast<float>(static_cast<int>(x - kHitHalfWidth));
+    const float top = static_cast<float>(static_cast<int>(y - kBeamTopOffset));
+    return {left, top, left + 2.0f * kHitHalfWidth,
+            top + kHitSpacing * static_cast<float>(kHitObjects)};
+}
+
 void CLaser::LayHitColumn() {
     const int left = static_cast<int>(x - kHitHalfWidth);
     for (int i = 0; i < kHitObjects; ++i) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "enemy/CJikiShot.h"
+#include "play/CollisionGeometry.h"
 
 class CLaser : public CJikiShot {
   public:
@@ -16,6 +17,8 @@ class CLaser : public CJikiShot {
     void Move(float frameDelta) override;
     // The beam cell, then the orb at its top.
     void Draw() override;
+    // The column the opened beam's hit objects cover.
+    collision::Box HitColumn() const;
 
     int orbImage;
     float timer = 0.0f;

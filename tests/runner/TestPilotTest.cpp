@@ -1,6 +1,6 @@
 // The runner's test pilot on small hand-made fields: a bullet on the ship's
-// line, a wall with one gap, a ring with none. Each case also plays the same
-// field with the ship left alone, so a pass shows the pilot's doing.
+// line, a wall with one gap, a charging laser, a ring with no way out. Each case also plays the
+// same field with the ship left alone, so a pass shows the pilot's doing.
 #include <cmath>
 #include <functional>
 
@@ -100,6 +100,21 @@ TEST_F(TestPilotTest, AWallWithOneGapIsPassedThroughTheGap) {
         if (piloted) {
             EXPECT_NEAR(crossingX, kGapX, 16.0f) << "the ship met the wall outside its gap";
         }
+    }
+}
+
+TEST_F(TestPilotTest, AChargingLaserOverTheShipIsLeftBeforeItOpensAndNotBombed) {
+    for (bool piloted : {false, true}) {
+        ASSERT_NO_FATAL_FAILURE(EnterAtBottom());
+        Play().bombs = 2;
+        // The beam hangs from above the ship straight down its column and opens in 0.3 s.
+        Play().CreateLaserTimed(static_cast<int>(kShipCentreX), 200, 0.3f, 1.0f, 300);
+        bool bombed = false;
+        const bool hit = Fly(piloted, [&bombed](const TestPilot::Decision& decision) {
+            bombed = bombed || decision.bomb;
+        });
+        EXPECT_EQ(hit, !piloted) << (piloted ? "flown" : "left alone");
+        EXPECT_FALSE(bombed);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "effect/CItemBase.h"
 #include "enemy/CEnemy.h"
 #include "enemy/CJikiShot.h"
+#include "enemy/bullets/CLaser.h"
 #include "platform/KeyCodes.h"
 #include "play/CShooting.h"
 #include "play/CollisionGeometry.h"
@@ -26,6 +27,8 @@ constexpr float kBaseMargin = 1.5f;
 constexpr float kMarginPerFrame = 0.12f;
 // Closer than this (beyond the margin) a bullet adds danger to a move.
 constexpr float kDangerReach = 18.0f;
+// How far ahead a charging laser's column counts as open.
+constexpr int kLaserNoticeFrames = 8;
 // Every move hit within this many frames leaves only the bomb.
 constexpr int kBombFrames = 2;
 // The row the ship keeps to when nothing pulls it elsewhere (centre y), and the field's middle.
@@ -58,8 +61,8 @@ float Gap(const collision::Box& a, const collision::Box& b) {
 }
 }  // namespace
 
-template <class List, class BoxOf>
-void TestPilot::Follow(const List& list, std::vector<Sighting>& seen, BoxOf boxOf) {
+template <class List, class HazardOf>
+void TestPilot::Follow(const List& list, std::vector<Sighting>& seen, HazardOf hazardOf) {
     // Objects keep their order in a list and new ones join at its tail, so one pass pairs this
     // frame's with the last: once an object is not found, every later one is new.
     sightingsNow.clear();
@@ -86,30 +89,52 @@ void TestPilot::Follow(const List& list, std::vector<Sighting>& seen, BoxOf boxO
             cursor = seen.size();
         }
         sightingsNow.push_back({object, object->x, object->y});
-        hazards.push_back({boxOf(*object), vx, vy});
+        Hazard hazard = hazardOf(*object);
+        hazard.vx = vx;
+        hazard.vy = vy;
+        hazards.push_back(hazard);
     }
     seen.swap(sightingsNow);
 }
 
 void TestPilot::Look(const CShooting& play) {
     hazards.clear();
-    const auto shotBox = [](const CJikiShot& shot) {
-        return collision::Placed(shot.hitRect, shot.x, shot.y);
+    // Where the ship is now; none when there is no ship to fly.
+    const collision::Box ship =
+        play.player ? collision::Placed(play.player->hitRect, play.player->x, play.player->y)
+                    : collision::Box{};
+    const auto shotHazard = [](const CJikiShot& shot) {
+        return Hazard{collision::Placed(shot.hitRect, shot.x, shot.y)};
     };
-    const auto bodyBox = [](const CEnemy& enemy) {
-        return collision::Placed(enemy.bodyRect, enemy.x, enemy.y);
+    const auto bodyHazard = [](const CEnemy& enemy) {
+        return Hazard{collision::Placed(enemy.bodyRect, enemy.x, enemy.y)};
     };
-    Follow(play.enemyShots, seenShots, shotBox);
-    Follow(play.signalShots, seenSignalShots, shotBox);
-    Follow(play.enemies, seenEnemies, bodyBox);
+    Follow(play.enemyShots, seenShots, shotHazard);
+    Follow(play.signalShots, seenSignalShots, shotHazard);
+    // A laser's beam, beside its orb, shows before it hurts and may open at any moment: a
+    // charging beam is never entered, but a ship already under one counts it open only a
+    // little ahead, so that it slides out instead of bombing.
+    for (const CJikiShot* shot = play.enemyShots.Head(); shot != nullptr; shot = shot->next) {
+        // Lasers outlast their hits, as few bullets do: the cheap test first.
+        const auto* laser = shot->persistent != 0 ? dynamic_cast<const CLaser*>(shot) : nullptr;
+        if (laser == nullptr || laser->removalPending) {
+            continue;
+        }
+        const collision::Box column = laser->HitColumn();
+        const bool under = laser->state == CLaser::Charging && collision::Overlap(column, ship);
+        hazards.push_back({column, 0.0f, 0.0f, under ? kLaserNoticeFrames : 1});
+    }
+    Follow(play.enemies, seenEnemies, bodyHazard);
     const CEnemy* boss = play.boss;
     if (boss == nullptr || boss->life <= 0) {
         seenBoss = {};
         return;
     }
     const bool followed = seenBoss.object == boss;
-    hazards.push_back({bodyBox(*boss), followed ? boss->x - seenBoss.x : 0.0f,
-                       followed ? boss->y - seenBoss.y : 0.0f});
+    Hazard body = bodyHazard(*boss);
+    body.vx = followed ? boss->x - seenBoss.x : 0.0f;
+    body.vy = followed ? boss->y - seenBoss.y : 0.0f;
+    hazards.push_back(body);
     seenBoss = {boss, boss->x, boss->y};
 }
 
@@ -203,7 +228,7 @@ TestPilot::Decision TestPilot::Choose(const CShooting& play, double deltaMs) con
         if (!collision::Overlap(swept, reach)) {
             continue;
         }
-        for (int k = 1; k <= lastOpen; ++k) {
+        for (int k = hazard.from; k <= lastOpen; ++k) {
             const float ahead = static_cast<float>(k);
             const collision::Box at{
                 hazard.box.left + hazard.vx * ahead, hazard.box.top + hazard.vy * ahead,

@@ -45,11 +45,12 @@ class TestPilot {
         float x = 0.0f;
         float y = 0.0f;
     };
-    // A box that harms the ship, moving `vx`, `vy` a frame.
+    // A box that harms the ship, moving `vx`, `vy` a frame, from `from` frames ahead.
     struct Hazard {
         collision::Box box;
-        float vx;
-        float vy;
+        float vx = 0.0f;
+        float vy = 0.0f;
+        int from = 1;
     };
     // Where the ship would like its centre, when nothing is in the way.
     struct Target {
@@ -58,9 +59,9 @@ class TestPilot {
     };
 
     void Look(const CShooting& play);
-    // Follows the objects of one list from `seen` to now, adding a hazard for each.
-    template <class List, class BoxOf>
-    void Follow(const List& list, std::vector<Sighting>& seen, BoxOf boxOf);
+    // Follows the objects of one list from `seen` to now, adding the hazard of each, in motion.
+    template <class List, class HazardOf>
+    void Follow(const List& list, std::vector<Sighting>& seen, HazardOf hazardOf);
     Decision Choose(const CShooting& play, double deltaMs) const;
     Target Pull(const CShooting& play) const;
 
