@@ -1,5 +1,6 @@
 // The runner's test pilot on small hand-made fields: a bullet on the ship's
-// line, a wall with one gap, a charging laser, a ring with no way out. Each case also plays the
+// line, a wall with one gap, warnings of what is about to hurt, a ring with no
+// way out. Each case also plays the
 // same field with the ship left alone, so a pass shows the pilot's doing.
 #include <cmath>
 #include <functional>
@@ -103,18 +104,34 @@ TEST_F(TestPilotTest, AWallWithOneGapIsPassedThroughTheGap) {
     }
 }
 
-TEST_F(TestPilotTest, AChargingLaserOverTheShipIsLeftBeforeItOpensAndNotBombed) {
-    for (bool piloted : {false, true}) {
-        ASSERT_NO_FATAL_FAILURE(EnterAtBottom());
-        Play().bombs = 2;
+TEST_F(TestPilotTest, AWarningOverTheShipIsLeftBeforeItHurtsAndNotBombed) {
+    struct Case {
+        const char* name;
+        std::function<void(CShooting&)> place;
+    };
+    const int x = static_cast<int>(kShipCentreX);
+    const int y = static_cast<int>(kBottomCentreY);
+    const Case cases[] = {
         // The beam hangs from above the ship straight down its column and opens in 0.3 s.
-        Play().CreateLaserTimed(static_cast<int>(kShipCentreX), 200, 0.3f, 1.0f, 300);
-        bool bombed = false;
-        const bool hit = Fly(piloted, [&bombed](const TestPilot::Decision& decision) {
-            bombed = bombed || decision.bomb;
-        });
-        EXPECT_EQ(hit, !piloted) << (piloted ? "flown" : "left alone");
-        EXPECT_FALSE(bombed);
+        {"a charging laser",
+         [x](CShooting& play) { play.CreateLaserTimed(x, 200, 0.3f, 1.0f, 300); }},
+        // The ring shrinks on the ship for about 0.7 s; the blast then covers 35 px around.
+        {"an exploding bullet's ring",
+         [x, y](CShooting& play) { play.CreateExplosionShot(x, y, 0, 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (bool piloted : {false, true}) {
+            ASSERT_NO_FATAL_FAILURE(EnterAtBottom());
+            Play().bombs = 2;
+            c.place(Play());
+            bool bombed = false;
+            const bool hit = Fly(piloted, [&bombed](const TestPilot::Decision& decision) {
+                bombed = bombed || decision.bomb;
+            });
+            EXPECT_EQ(hit, !piloted) << (piloted ? "flown" : "left alone");
+            EXPECT_FALSE(bombed);
+        }
     }
 }
 

@@ -27,8 +27,9 @@ constexpr float kBaseMargin = 1.5f;
 constexpr float kMarginPerFrame = 0.12f;
 // Closer than this (beyond the margin) a bullet adds danger to a move.
 constexpr float kDangerReach = 18.0f;
-// How far ahead a charging laser's column counts as open.
-constexpr int kLaserNoticeFrames = 8;
+// How far ahead a warning the ship is already inside counts as hurting: time enough to
+// leave the largest (an explosion's ring) at full speed.
+constexpr int kWarningFrames = 14;
 // Every move hit within this many frames leaves only the bomb.
 constexpr int kBombFrames = 2;
 // The row the ship keeps to when nothing pulls it elsewhere (centre y), and the field's middle.
@@ -103,26 +104,29 @@ void TestPilot::Look(const CShooting& play) {
     const collision::Box ship =
         play.player ? collision::Placed(play.player->hitRect, play.player->x, play.player->y)
                     : collision::Box{};
-    const auto shotHazard = [](const CJikiShot& shot) {
-        return Hazard{collision::Placed(shot.hitRect, shot.x, shot.y)};
+    // What shows before it hurts (a bullet not active yet, a charging laser's beam) may hurt
+    // at any moment: it is never entered, but a ship already inside counts it hurting only a
+    // little ahead, so that it gets out instead of giving up or bombing.
+    const auto warned = [&ship](const collision::Box& box, bool warning) {
+        return Hazard{box, 0.0f, 0.0f,
+                      warning && collision::Overlap(box, ship) ? kWarningFrames : 1};
+    };
+    const auto shotHazard = [&warned](const CJikiShot& shot) {
+        return warned(collision::Placed(shot.hitRect, shot.x, shot.y), !shot.active);
     };
     const auto bodyHazard = [](const CEnemy& enemy) {
         return Hazard{collision::Placed(enemy.bodyRect, enemy.x, enemy.y)};
     };
     Follow(play.enemyShots, seenShots, shotHazard);
     Follow(play.signalShots, seenSignalShots, shotHazard);
-    // A laser's beam, beside its orb, shows before it hurts and may open at any moment: a
-    // charging beam is never entered, but a ship already under one counts it open only a
-    // little ahead, so that it slides out instead of bombing.
+    // A laser hurts through its beam as well as its orb.
     for (const CJikiShot* shot = play.enemyShots.Head(); shot != nullptr; shot = shot->next) {
         // Lasers outlast their hits, as few bullets do: the cheap test first.
         const auto* laser = shot->persistent != 0 ? dynamic_cast<const CLaser*>(shot) : nullptr;
         if (laser == nullptr || laser->removalPending) {
             continue;
         }
-        const collision::Box column = laser->HitColumn();
-        const bool under = laser->state == CLaser::Charging && collision::Overlap(column, ship);
-        hazards.push_back({column, 0.0f, 0.0f, under ? kLaserNoticeFrames : 1});
+        hazards.push_back(warned(laser->HitColumn(), laser->state == CLaser::Charging));
     }
     Follow(play.enemies, seenEnemies, bodyHazard);
     const CEnemy* boss = play.boss;
