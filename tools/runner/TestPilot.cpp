@@ -30,6 +30,8 @@ constexpr float kDangerReach = 18.0f;
 // How far ahead a warning the ship is already inside counts as hurting: time enough to
 // leave the largest (an explosion's ring) at full speed.
 constexpr int kWarningFrames = 14;
+// A bullet standing still may set off again: its box grows this much a frame ahead.
+constexpr float kResumeSpread = 0.5f;
 // Every move hit within this many frames leaves only the bomb.
 constexpr int kBombFrames = 2;
 // The row the ship keeps to when nothing pulls it elsewhere (centre y), and the field's middle.
@@ -93,6 +95,7 @@ void TestPilot::Follow(const List& list, std::vector<Sighting>& seen, HazardOf h
         Hazard hazard = hazardOf(*object);
         hazard.vx = vx;
         hazard.vy = vy;
+        hazard.spread = vx == 0.0f && vy == 0.0f && found < seen.size() ? kResumeSpread : 0.0f;
         hazards.push_back(hazard);
     }
     seen.swap(sightingsNow);
@@ -234,9 +237,10 @@ TestPilot::Decision TestPilot::Choose(const CShooting& play, double deltaMs) con
         }
         for (int k = hazard.from; k <= lastOpen; ++k) {
             const float ahead = static_cast<float>(k);
-            const collision::Box at{
-                hazard.box.left + hazard.vx * ahead, hazard.box.top + hazard.vy * ahead,
-                hazard.box.right + hazard.vx * ahead, hazard.box.bottom + hazard.vy * ahead};
+            const collision::Box at = collision::Grown(
+                {hazard.box.left + hazard.vx * ahead, hazard.box.top + hazard.vy * ahead,
+                 hazard.box.right + hazard.vx * ahead, hazard.box.bottom + hazard.vy * ahead},
+                hazard.spread * ahead);
             const float margin = kBaseMargin + kMarginPerFrame * ahead;
             if (Gap(now, at) > fastStep * ahead + margin + kDangerReach) {
                 continue;

@@ -51,6 +51,8 @@ class TestPilot {
         float vx = 0.0f;
         float vy = 0.0f;
         int from = 1;
+        // How fast the box may grow a frame in every direction: a stopped bullet may start again.
+        float spread = 0.0f;
     };
     // Where the ship would like its centre, when nothing is in the way.
     struct Target {
