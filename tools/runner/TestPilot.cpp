@@ -299,8 +299,9 @@ TestPilot::Decision TestPilot::Choose(const CShooting& play, double deltaMs) con
 FrameInput TestPilot::Step(const CShooting& play, double deltaMs) {
     Look(play);
     Decision decision;
-    if (play.player != nullptr && play.player->lives > 0 && play.playing != 0) {
+    if (play.active && play.player != nullptr && play.player->lives > 0 && play.playing != 0) {
         decision = Choose(play, deltaMs);
+        flown = true;
     }
     // Let go now and then, so that dialogue and results see a fresh press.
     decision.shot = TappedKeyHeld(frame);
@@ -324,7 +325,8 @@ FrameInput TestPilot::Step(const CShooting& play, double deltaMs) {
     return input;
 }
 
-bool TestPilot::GameOver(const CShooting& play) {
+bool TestPilot::Finished(const CShooting& play) const {
     const int state = play.stageEnd->state;
-    return state == StageEndState::ContinueOffer || state == StageEndState::GameOver;
+    return flown && (!play.active || state == StageEndState::ContinueOffer ||
+                     state == StageEndState::GameOver);
 }

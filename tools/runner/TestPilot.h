@@ -35,8 +35,9 @@ class TestPilot {
     // Looks at the field after a frame and chooses the next frame's keys.
     FrameInput Step(const CShooting& play, double deltaMs);
     const Decision& Last() const { return last; }
-    // The continue screen or the game over: not the pilot's to answer, its run is done.
-    static bool GameOver(const CShooting& play);
+    // The pilot has flown and the game is over (the continue screen is not the pilot's to
+    // answer) or play was left (the ending, the title): its run is done.
+    bool Finished(const CShooting& play) const;
 
   private:
     // Where an object was when last seen, to read its motion from the next sighting.
@@ -76,4 +77,5 @@ class TestPilot {
     std::vector<Hazard> hazards;
     Decision last;
     int frame = 0;
+    bool flown = false;
 };

@@ -6,7 +6,7 @@
 // --no-draw: the kit draws and presents nothing (the script's png lines are
 // skipped); the game runs every frame's update as it would with pictures.
 // --pilot: the test pilot flies the ship instead of the script's keys, and the
-// run ends when the game is over.
+// run ends when the game is over or play is left.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
         }
         probe.AfterFrame(session.Play(), frame);
         if ((script.untilBoss && probe.BossArrived()) ||
-            (pilot && TestPilot::GameOver(session.Play()))) {
+            (pilot && pilot->Finished(session.Play()))) {
             break;
         }
         for (const RunnerScript::Snapshot& snapshot : script.snapshots) {
