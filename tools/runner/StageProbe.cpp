@@ -76,6 +76,7 @@ void StageProbe::AfterFrame(CShooting& play, int frame) {
         playFrame = frame;
     }
     if (playFrame < 0) {
+        tally.AfterFrame(play, false);
         return;
     }
     const int bullets = play.enemyShots.Count() + play.signalShots.Count();
@@ -88,7 +89,8 @@ void StageProbe::AfterFrame(CShooting& play, int frame) {
     const bool stoppedForBoss =
         scriptRan && !running && play.active && play.stageEnd->state == StageEndState::Playing;
     scriptRan = running;
-    if (bossFrame < 0 && (play.boss != nullptr || stoppedForBoss)) {
+    const bool bossThere = play.boss != nullptr || stoppedForBoss;
+    if (bossFrame < 0 && bossThere) {
         bossFrame = frame;
     }
     const bool shown = play.boss != nullptr;
@@ -105,6 +107,7 @@ void StageProbe::AfterFrame(CShooting& play, int frame) {
         }
     }
     bossShown = shown;
+    tally.AfterFrame(play, bossThere);
 }
 
 std::string StageProbe::Describe(double frameSeconds) const {
@@ -152,5 +155,5 @@ std::string StageProbe::Describe(double frameSeconds) const {
         std::snprintf(line, sizeof line, ", peak enemy bullets %d\n", track.peakBullets);
         text += line;
     }
-    return text;
+    return text + tally.Describe();
 }

@@ -1,15 +1,16 @@
 // What the runner measures while it plays a stage: when play began, when the
 // script reached its boss (or its end), the most enemy bullets on the field
 // at once, each boss fight from its arrival to its removal with its cards, how
-// long each sub-boss stayed and how much it fired; and the test player that
-// nothing can hit or whose shot never loses power, and the script that only
-// waits.
+// long each sub-boss stayed and how much it fired, each stage's tally; and the
+// test player that nothing can hit or whose shot never loses power, and the
+// script that only waits.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "enemy/CEnemy.h"
+#include "tools/runner/StageTally.h"
 
 class CShooting;
 
@@ -58,4 +59,5 @@ class StageProbe {
     bool scriptRan = false;
     std::vector<SubBossTrack> subBosses;
     int kills = 0;
+    StageTally tally;
 };
