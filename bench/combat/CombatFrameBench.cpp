@@ -7,6 +7,7 @@
 // that run a state machine.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 
 #include "app/CDxApp.h"
@@ -134,6 +135,8 @@ void CombatFrame(benchmark::State& state, bool renderPixels, Measure measure) {
     FillBullets(play, count);
     FrameInput firing;
     firing.keysHeld.push_back(key::Z);
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
     for (auto _ : state) {
         switch (measure) {
             case Measure::Frame:
@@ -147,11 +150,10 @@ void CombatFrame(benchmark::State& state, bool renderPixels, Measure measure) {
                 break;
         }
     }
+    const std::chrono::duration<double, std::nano> spent = Clock::now() - start;
     state.counters["bullets"] = static_cast<double>(play.enemyShots.Count());
-    // Inverted rate of bullets per nanosecond: nanoseconds per bullet.
-    state.counters["ns_per_bullet"] = benchmark::Counter(
-        static_cast<double>(count) * 1e-9,
-        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_bullet"] =
+        spent.count() / (static_cast<double>(state.iterations()) * static_cast<double>(count));
     game.session.Shutdown();
 }
 
@@ -193,10 +195,14 @@ void BulletStep(benchmark::State& state, Kinds kinds) {
     const auto fill = kinds == Kinds::Straight ? FillBullets : FillStateMachineBullets;
     fill(play, count);
     double live = 0.0;
+    using Clock = std::chrono::steady_clock;
+    std::chrono::duration<double, std::nano> spent{0};
     for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
         play.MoveShotList(play.enemyShots);
         play.MoveShotList(play.signalShots);
         play.RunCollisions();
+        spent += Clock::now() - start;
         live += static_cast<double>(Bullets(play));
         if (Bullets(play) < count) {
             state.PauseTiming();
@@ -211,9 +217,7 @@ void BulletStep(benchmark::State& state, Kinds kinds) {
     const double perFrame = frames > 0.0 ? live / frames : 0.0;
     state.counters["live_bullets"] = perFrame;
     // Per bullet alive at the end of the frame, hit objects and fragments included.
-    state.counters["ns_per_bullet"] =
-        benchmark::Counter(perFrame * 1e-9, benchmark::Counter::kIsIterationInvariantRate |
-                                                benchmark::Counter::kInvert);
+    state.counters["ns_per_bullet"] = live > 0.0 ? spent.count() / live : 0.0;
     game.session.Shutdown();
 }
 

@@ -1,6 +1,8 @@
 // Per-object cost of moving and drawing a list of straight-moving shots.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "enemy/CJikiShot.h"
 #include "play/CShooting.h"
 #include "services/ImageTable.h"
@@ -36,14 +38,15 @@ void MoveAndDrawShots(benchmark::State& state, bool renderPixels) {
                                                 static_cast<float>(i) * 0.01f));
     }
     const float frameDelta = 1.0f / 60.0f;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
     for (auto _ : state) {
         play.enemyShots.ForEach([frameDelta](CJikiShot* shot) { shot->Move(frameDelta); });
         play.enemyShots.ForEach([](CJikiShot* shot) { shot->Draw(); });
     }
-    // The inverted rate of objects per second: seconds per object.
-    state.counters["per_object"] = benchmark::Counter(
-        static_cast<double>(count),
-        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    const std::chrono::duration<double, std::nano> spent = Clock::now() - start;
+    state.counters["ns_per_shot"] =
+        spent.count() / (static_cast<double>(state.iterations()) * static_cast<double>(count));
     play.enemyShots.Clear();
     play.ReleasePlayImages();
     game.session.Shutdown();
