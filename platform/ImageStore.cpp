@@ -33,21 +33,29 @@ int ImageStore::Load(const char* path, std::uint32_t colourKey) {
         log_.Write("LoadImage %s: file not found", path ? path : "(null)");
         return -1;
     }
-    auto image = std::make_unique<Image>();
-    if (!Decode(bytes, image->source)) {
+    PixelImage pixels;
+    if (!Decode(bytes, pixels)) {
         log_.Write("LoadImage %s: not a readable BMP or DDS picture", path);
         return -1;
     }
-    for (std::uint32_t& pixel : image->source.pixels) {
+    // The file's bytes are no longer needed once decoded.
+    bytes = std::string();
+    auto image = std::make_unique<Image>();
+    image->solid = true;
+    for (std::uint32_t& pixel : pixels.pixels) {
         if ((pixel & kRgbMask) == (colourKey & kRgbMask)) {
             pixel &= kRgbMask;
         }
+        image->solid = image->solid && (pixel & kOpaqueAlpha) == kOpaqueAlpha;
     }
-    image->keyed = MakeTexture(renderer_, image->source);
+    // Without alpha the software renderer copies the picture instead of blending it.
+    image->keyed =
+        MakeTexture(renderer_, pixels, image->solid ? TextureAlpha::Ignored : TextureAlpha::Kept);
     if (!image->keyed.handle) {
         log_.Write("LoadImage %s: %s", path, SDL_GetError());
         return -1;
     }
+    image->path = path;
     slots_.push_back(std::move(image));
     ++count_;
     return int(slots_.size());
@@ -67,14 +75,22 @@ Image* ImageStore::Find(int handle) {
     return slots_[handle - 1].get();
 }
 
-Texture& OpaqueTwin(SDL_Renderer* renderer, Image& image) {
-    if (!image.opaque.handle && !image.source.pixels.empty()) {
-        for (std::uint32_t& pixel : image.source.pixels) {
-            pixel |= kOpaqueAlpha;
-        }
-        image.opaque = MakeTexture(renderer, image.source);
-        image.source = PixelImage();
+Texture& ImageStore::OpaqueTwin(Image& image) {
+    if (image.solid) {
+        return image.keyed;
     }
+    if (image.opaque.handle || image.path.empty()) {
+        return image.opaque;
+    }
+    // Decoded again rather than kept beside the keyed texture for the few pictures that need it.
+    std::string bytes;
+    PixelImage pixels;
+    if (files_.Read(image.path, bytes) && Decode(bytes, pixels)) {
+        bytes = std::string();
+        image.opaque = MakeTexture(renderer_, pixels, TextureAlpha::Ignored);
+    }
+    // Tried once: a picture that cannot be read again is drawn keyed.
+    image.path.clear();
     return image.opaque;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/LogFile.h"
@@ -19,10 +20,12 @@ struct Image {
     // Colour-keyed pixels carry alpha 0; the picture's own alpha is kept.
     Texture keyed;
     // The same pixels fully opaque, made on the first blended draw that
-    // ignores transparency.
+    // ignores transparency; never made for a picture that is opaque already.
     Texture opaque;
-    // Kept until the opaque twin has been made from it.
-    PixelImage source;
+    // No pixel is transparent, so keyed is stored without alpha and draws unblended.
+    bool solid = false;
+    // Where the opaque twin decodes the picture again.
+    std::string path;
 };
 
 class ImageStore {
@@ -35,6 +38,9 @@ class ImageStore {
     // nullptr for -1 and every handle not loaded.
     Image* Find(int handle);
     int Count() const { return count_; }
+    // The image's opaque twin (keyed itself for a solid picture), made now if it
+    // does not exist yet; its handle stays empty when it cannot be made.
+    Texture& OpaqueTwin(Image& image);
 
   private:
     SDL_Renderer* renderer_;
@@ -44,9 +50,5 @@ class ImageStore {
     std::vector<std::unique_ptr<Image>> slots_;
     int count_ = 0;
 };
-
-// The image's opaque twin, made now if it does not exist yet; its handle
-// stays empty when SDL refused it.
-Texture& OpaqueTwin(SDL_Renderer* renderer, Image& image);
 
 }  // namespace platform

@@ -59,7 +59,7 @@ int Kit::Start() {
     text->SetType(fontType);
     sounds = std::make_unique<SoundStore>(silent ? SoundBackend::Silent : SoundBackend::Mixer,
                                           resources, log);
-    painter.Attach(renderer, !silent || headless.options.renderPixels);
+    painter.Attach(renderer, !silent || headless.options.renderPixels, images.get());
     if (!silent) {
         QuitSignals::Install();
     }

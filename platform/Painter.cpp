@@ -20,8 +20,9 @@ SDL_BlendMode SdlBlend(BlendMode mode) {
 
 }  // namespace
 
-void Painter::Attach(SDL_Renderer* renderer, bool renderPixels) {
+void Painter::Attach(SDL_Renderer* renderer, bool renderPixels, ImageStore* images) {
     renderer_ = renderer;
+    images_ = images;
     renderPixels_ = renderPixels;
     mode_ = BlendMode::None;
     parameter_ = 255;
@@ -66,9 +67,13 @@ void Painter::Triangles(Image& image, const ScreenVertex* vertices, int vertexCo
     if (!Active() || vertexCount < 3) {
         return;
     }
-    Texture& texture = Prepare(image, transparent);
     // Geometry ignores texture modulation, so brightness and blend strength go into the vertices.
-    const int alphaFactor = mode_ == BlendMode::None ? 255 : parameter_;
+    const int alphaFactor = Alpha();
+    bool solidVertices = true;
+    for (int i = 0; i < vertexCount; ++i) {
+        solidVertices = solidVertices && vertices[i].a == 255;
+    }
+    Texture& texture = Prepare(image, transparent, solidVertices);
     scratch_.resize(std::size_t(vertexCount));
     for (int i = 0; i < vertexCount; ++i) {
         const ScreenVertex& v = vertices[i];
@@ -97,8 +102,7 @@ void Painter::FillRect(const SDL_Rect& rect, std::uint32_t rgb) {
     SDL_SetRenderDrawBlendMode(renderer_, blend);
     SDL_SetRenderDrawColor(renderer_, Scale((rgb >> 16) & 0xFF, brightness_[0]),
                            Scale((rgb >> 8) & 0xFF, brightness_[1]),
-                           Scale(rgb & 0xFF, brightness_[2]),
-                           mode_ == BlendMode::None ? 255 : parameter_);
+                           Scale(rgb & 0xFF, brightness_[2]), Alpha());
     SDL_RenderFillRect(renderer_, &rect);
 }
 
@@ -110,20 +114,25 @@ void Painter::Clear() {
     SDL_RenderClear(renderer_);
 }
 
-Texture& Painter::Prepare(Image& image, bool transparent) {
-    if (transparent) {
-        Apply(image.keyed, SdlBlend(mode_));
-        return image.keyed;
-    }
-    if (mode_ == BlendMode::None) {
+Texture& Painter::Prepare(Image& image, bool transparent, bool solidVertices) {
+    if (!transparent && mode_ == BlendMode::None) {
         Apply(image.keyed, SDL_BLENDMODE_NONE);
         return image.keyed;
     }
-    // Blending a picture that ignores its key needs every pixel opaque first.
-    Texture& opaque = OpaqueTwin(renderer_, image);
-    Texture& chosen = opaque.handle ? opaque : image.keyed;
-    Apply(chosen, SdlBlend(mode_));
-    return chosen;
+    Texture* chosen = &image.keyed;
+    bool solid = image.solid;
+    if (!transparent) {
+        // Blending a picture that ignores its key needs every pixel opaque first.
+        Texture& opaque = images_ ? images_->OpaqueTwin(image) : image.opaque;
+        if (opaque.handle) {
+            chosen = &opaque;
+            solid = true;
+        }
+    }
+    // An opaque picture at full strength covers what lies below: SDL copies it without blending.
+    const bool covers = solid && solidVertices && mode_ != BlendMode::Add && Alpha() == 255;
+    Apply(*chosen, covers ? SDL_BLENDMODE_NONE : SdlBlend(mode_));
+    return *chosen;
 }
 
 void Painter::Apply(Texture& texture, SDL_BlendMode blend) {
@@ -132,7 +141,7 @@ void Painter::Apply(Texture& texture, SDL_BlendMode blend) {
         SDL_SetTextureBlendMode(handle, blend);
         texture.blend = blend;
     }
-    const std::uint8_t alpha = mode_ == BlendMode::None ? 255 : parameter_;
+    const std::uint8_t alpha = Alpha();
     if (texture.alpha != alpha) {
         SDL_SetTextureAlphaMod(handle, alpha);
         texture.alpha = alpha;

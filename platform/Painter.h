@@ -16,8 +16,12 @@ namespace platform {
 
 class Painter {
   public:
-    void Attach(SDL_Renderer* renderer, bool renderPixels);
-    void Detach() { renderer_ = nullptr; }
+    // `images` makes the opaque twins of pictures drawn blended without transparency.
+    void Attach(SDL_Renderer* renderer, bool renderPixels, ImageStore* images);
+    void Detach() {
+        renderer_ = nullptr;
+        images_ = nullptr;
+    }
     bool Active() const { return renderer_ != nullptr && renderPixels_; }
 
     void SetBlend(BlendMode mode, int parameter);
@@ -36,10 +40,13 @@ class Painter {
     void Clear();
 
   private:
-    Texture& Prepare(Image& image, bool transparent);
+    // `solidVertices` false when a triangle's own colours fade the picture.
+    Texture& Prepare(Image& image, bool transparent, bool solidVertices = true);
     void Apply(Texture& texture, SDL_BlendMode blend);
+    std::uint8_t Alpha() const { return mode_ == BlendMode::None ? 255 : parameter_; }
 
     SDL_Renderer* renderer_ = nullptr;
+    ImageStore* images_ = nullptr;
     bool renderPixels_ = true;
     BlendMode mode_ = BlendMode::None;
     std::uint8_t parameter_ = 255;

@@ -2,10 +2,12 @@
 
 namespace platform {
 
-Texture MakeTexture(SDL_Renderer* renderer, const PixelImage& image) {
+Texture MakeTexture(SDL_Renderer* renderer, const PixelImage& image, TextureAlpha alpha) {
     Texture texture;
-    texture.handle.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STATIC, image.width, image.height));
+    const Uint32 format =
+        alpha == TextureAlpha::Kept ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888;
+    texture.handle.reset(
+        SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
     if (!texture.handle || SDL_UpdateTexture(texture.handle.get(), nullptr, image.pixels.data(),
                                              image.width * 4) != 0) {
         texture.handle.reset();

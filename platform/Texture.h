@@ -26,7 +26,11 @@ struct Texture {
     std::uint32_t colour = 0xFFFFFF;
 };
 
-// A static ARGB texture of the picture; an empty handle when SDL refuses it.
-Texture MakeTexture(SDL_Renderer* renderer, const PixelImage& image);
+// Whether a texture keeps the pictures's alpha or treats every pixel as opaque.
+enum class TextureAlpha { Kept, Ignored };
+
+// A static texture of the picture (ARGB, or RGB with alpha ignored, the screen's
+// own layout); an empty handle when SDL refuses it.
+Texture MakeTexture(SDL_Renderer* renderer, const PixelImage& image, TextureAlpha alpha);
 
 }  // namespace platform

@@ -114,6 +114,20 @@ TEST_F(DrawingTest, ColourKeyIsTransparentOnlyInKeyedDraws) {
     EXPECT_EQ(headless::PresentedPixel(11, 10), kRed);
 }
 
+// The opaque copy is decoded from the file again on first use; a file gone by
+// then leaves the keyed picture, drawn as it is.
+TEST_F(DrawingTest, OpaqueUnderAlphaFallsBackToKeyedWhenTheFileIsGone) {
+    const int image = LoadImageFile("gone.bmp", BmpFile(2, 1, {kGreen, kWhite}));
+    ASSERT_GT(image, 0);
+    folder.Write("gone.bmp", "");
+    Background(kRed);
+    SetBlendMode(BlendMode::Alpha, 128);
+    DrawImage(10, 10, image, 0);
+    PresentFrame();
+    EXPECT_EQ(headless::PresentedPixel(10, 10), kRed);
+    EXPECT_TRUE(PixelNear(headless::PresentedPixel(11, 10), 0xFF7F7F));
+}
+
 TEST_F(DrawingTest, DdsAlphaBlendsPerPixel) {
     DdsLayout layout;
     layout.width = 2;
