@@ -11,6 +11,18 @@ namespace {
 constexpr std::uint32_t kRgbMask = 0x00FFFFFF;
 constexpr std::uint32_t kOpaqueAlpha = 0xFF000000;
 
+// Clears the alpha of every pixel of the key colour; true when no pixel is transparent.
+bool ApplyColourKey(PixelImage& image, std::uint32_t colourKey) {
+    bool solid = true;
+    for (std::uint32_t& pixel : image.pixels) {
+        if ((pixel & kRgbMask) == (colourKey & kRgbMask)) {
+            pixel &= kRgbMask;
+        }
+        solid = solid && (pixel & kOpaqueAlpha) == kOpaqueAlpha;
+    }
+    return solid;
+}
+
 bool Decode(const std::string& bytes, PixelImage& image) {
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
     if (bytes.compare(0, 4, "DDS ") == 0) {
@@ -41,13 +53,7 @@ int ImageStore::Load(const char* path, std::uint32_t colourKey) {
     // The file's bytes are no longer needed once decoded.
     bytes = std::string();
     auto image = std::make_unique<Image>();
-    image->solid = true;
-    for (std::uint32_t& pixel : pixels.pixels) {
-        if ((pixel & kRgbMask) == (colourKey & kRgbMask)) {
-            pixel &= kRgbMask;
-        }
-        image->solid = image->solid && (pixel & kOpaqueAlpha) == kOpaqueAlpha;
-    }
+    image->solid = ApplyColourKey(pixels, colourKey);
     // Without alpha the software renderer copies the picture instead of blending it.
     image->keyed =
         MakeTexture(renderer_, pixels, image->solid ? TextureAlpha::Ignored : TextureAlpha::Kept);
@@ -56,6 +62,8 @@ int ImageStore::Load(const char* path, std::uint32_t colourKey) {
         return -1;
     }
     image->path = path;
+    image->colourKey = colourKey;
+    image->serial = int(slots_.size()) + 1;
     slots_.push_back(std::move(image));
     ++count_;
     return int(slots_.size());
@@ -79,19 +87,30 @@ Texture& ImageStore::OpaqueTwin(Image& image) {
     if (image.solid) {
         return image.keyed;
     }
-    if (image.opaque.handle || image.path.empty()) {
+    // Tried once: a picture that cannot be read again is drawn keyed.
+    if (image.opaque.handle || image.twinTried) {
         return image.opaque;
     }
+    image.twinTried = true;
     // Decoded again rather than kept beside the keyed texture for the few pictures that need it.
-    std::string bytes;
     PixelImage pixels;
-    if (files_.Read(image.path, bytes) && Decode(bytes, pixels)) {
-        bytes = std::string();
+    if (DecodeFile(image.path, pixels)) {
         image.opaque = MakeTexture(renderer_, pixels, TextureAlpha::Ignored);
     }
-    // Tried once: a picture that cannot be read again is drawn keyed.
-    image.path.clear();
     return image.opaque;
+}
+
+bool ImageStore::DecodeKeyed(const Image& image, PixelImage& pixels) {
+    if (!DecodeFile(image.path, pixels)) {
+        return false;
+    }
+    ApplyColourKey(pixels, image.colourKey);
+    return true;
+}
+
+bool ImageStore::DecodeFile(const std::string& path, PixelImage& pixels) {
+    std::string bytes;
+    return files_.Read(path, bytes) && Decode(bytes, pixels);
 }
 
 }  // namespace platform

@@ -24,8 +24,12 @@ struct Image {
     Texture opaque;
     // No pixel is transparent, so keyed is stored without alpha and draws unblended.
     bool solid = false;
-    // Where the opaque twin decodes the picture again.
+    // Where the picture is decoded again when a second texture needs its pixels.
     std::string path;
+    std::uint32_t colourKey = 0;
+    // Its handle, which no other picture gets while the kit runs.
+    int serial = 0;
+    bool twinTried = false;
 };
 
 class ImageStore {
@@ -41,8 +45,12 @@ class ImageStore {
     // The image's opaque twin (keyed itself for a solid picture), made now if it
     // does not exist yet; its handle stays empty when it cannot be made.
     Texture& OpaqueTwin(Image& image);
+    // The picture's pixels with its colour key applied, read and decoded again.
+    bool DecodeKeyed(const Image& image, PixelImage& pixels);
 
   private:
+    bool DecodeFile(const std::string& path, PixelImage& pixels);
+
     SDL_Renderer* renderer_;
     ResourceFiles& files_;
     LogFile& log_;

@@ -1,6 +1,7 @@
 #include "platform/Painter.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 namespace {
@@ -23,10 +24,19 @@ SDL_BlendMode SdlBlend(BlendMode mode) {
 void Painter::Attach(SDL_Renderer* renderer, bool renderPixels, ImageStore* images) {
     renderer_ = renderer;
     images_ = images;
+    SDL_RendererInfo info;
+    software_ = renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 &&
+                (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     renderPixels_ = renderPixels;
     mode_ = BlendMode::None;
     parameter_ = 255;
     std::fill(std::begin(brightness_), std::end(brightness_), 255);
+}
+
+void Painter::Detach() {
+    turned_.Clear();
+    renderer_ = nullptr;
+    images_ = nullptr;
 }
 
 void Painter::SetBlend(BlendMode mode, int parameter) {
@@ -57,6 +67,21 @@ void Painter::CopyRotated(Image& image, const SDL_Rect& source, const SDL_FRect&
                           double degrees, SDL_FPoint centre, bool transparent, bool mirror) {
     if (!Active()) {
         return;
+    }
+    // An unturned, unmirrored draw is a plain copy inside SDL already.
+    const bool turned = mirror || std::fmod(degrees, 360.0) != 0.0;
+    if (transparent && turned && software_ && images_ != nullptr) {
+        SDL_Point origin;
+        if (TurnedCells::Bands* bands = turned_.Find(renderer_, *images_, image, source, target,
+                                                     degrees, centre, mirror, origin)) {
+            for (TurnedCells::Band& band : *bands) {
+                Apply(band.texture, SdlBlend(mode_));
+                const SDL_Rect placed{origin.x + band.offsetX, origin.y + band.offsetY,
+                                      band.texture.width, band.texture.height};
+                SDL_RenderCopy(renderer_, band.texture.handle.get(), nullptr, &placed);
+            }
+            return;
+        }
     }
     SDL_RenderCopyExF(renderer_, Prepare(image, transparent).handle.get(), &source, &target,
                       degrees, &centre, mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);

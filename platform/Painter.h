@@ -11,6 +11,7 @@
 #include "platform/Platform.h"
 #include "platform/PolygonCamera.h"
 #include "platform/Texture.h"
+#include "platform/TurnedCells.h"
 
 namespace platform {
 
@@ -18,10 +19,8 @@ class Painter {
   public:
     // `images` makes the opaque twins of pictures drawn blended without transparency.
     void Attach(SDL_Renderer* renderer, bool renderPixels, ImageStore* images);
-    void Detach() {
-        renderer_ = nullptr;
-        images_ = nullptr;
-    }
+    // Before the renderer goes: the turned copies are its textures.
+    void Detach();
     bool Active() const { return renderer_ != nullptr && renderPixels_; }
 
     void SetBlend(BlendMode mode, int parameter);
@@ -47,6 +46,9 @@ class Painter {
 
     SDL_Renderer* renderer_ = nullptr;
     ImageStore* images_ = nullptr;
+    // Only the software renderer turns pictures slowly enough to keep turned copies.
+    bool software_ = false;
+    TurnedCells turned_;
     bool renderPixels_ = true;
     BlendMode mode_ = BlendMode::None;
     std::uint8_t parameter_ = 255;

@@ -190,6 +190,33 @@ TEST_F(DrawingTest, RotatedDrawsTurnClockwiseAboutTheirCentreOrPivot) {
     EXPECT_EQ(headless::PresentedPixel(302, 99), kBlue);
 }
 
+// The software renderer keeps turned copies: a picture freed and another loaded in
+// its place, or one whose file is gone, must still draw its own pixels.
+TEST_F(DrawingTest, TurnedCopiesBelongToTheirOwnPicture) {
+    const double eighthTurn = std::numbers::pi / 4;
+    const int first = LoadSolid(kRed, 16, 16);
+    Background(0x000000);
+    DrawImageRotated(100, 100, 1.0, eighthTurn, first, 1, 0);
+    PresentFrame();
+    EXPECT_EQ(headless::PresentedPixel(100, 100), kRed);
+
+    FreeImage(first, 0);
+    const int second = LoadSolid(kBlue, 16, 16);
+    const int gone = LoadSolid(kYellow, 16, 16);
+    folder.Write("solid-ffff00-16x16.bmp", "");
+    Background(0x000000);
+    DrawImageRotated(100, 100, 1.0, eighthTurn, second, 1, 0);
+    DrawImageRotated(200, 100, 1.0, eighthTurn, first, 1, 0);
+    DrawImageRotated(300, 100, 1.0, eighthTurn, gone, 1, 0);
+    PresentFrame();
+    EXPECT_EQ(headless::PresentedPixel(100, 100), kBlue);
+    // The corner of the upright square lies outside the turned one.
+    EXPECT_EQ(headless::PresentedPixel(93, 93), 0x000000u);
+    EXPECT_EQ(headless::PresentedPixel(200, 100), 0x000000u);
+    EXPECT_EQ(headless::PresentedPixel(300, 100), kYellow);
+    EXPECT_EQ(headless::PresentedPixel(293, 93), 0x000000u);
+}
+
 TEST_F(DrawingTest, QuadsAndPolygonsMapTheTextureCorners) {
     const int image = LoadImageFile("quadrants.bmp", QuadrantsBmp());
     Background(0x000000);

@@ -1,0 +1,70 @@
+// A frame of 10,000 enemy bullets drawn turned beside the same bullets drawn
+// unturned, on the software renderer, alternating frame by frame so a busy
+// machine slows both alike. "ratio" is turned time over unturned time.
+//
+//   zentari_bench --benchmark_filter=TurnedBullets
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "platform/Platform.h"
+#include "play/CShooting.h"
+#include "services/ImageTable.h"
+#include "support/BenchGameFolder.h"
+#include "support/BenchPlayScene.h"
+
+namespace {
+constexpr int kBullets = 10000;
+constexpr int kFullAlpha = 255;
+
+void DrawBullets(int image, bool turned) {
+    ClearScreen();
+    SetBlendMode(BlendMode::Alpha, kFullAlpha);
+    for (int i = 0; i < kBullets; ++i) {
+        // Turned to every angle a volley spreads over, as the game's bullets are.
+        const double angle = turned ? i * 0.01 : 0.0;
+        DrawImageRotated(40 + (i * 37) % 400, 40 + (i * 91) % 400, 1.0, angle, image, 1, 0);
+    }
+    SetBlendMode(BlendMode::None, 100);
+    PresentFrame();
+}
+
+void BM_TurnedBulletsAgainstUnturned(benchmark::State& state) {
+    BenchGameFolder folder;
+    BenchPlayScene game(std::filesystem::current_path().string(), true);
+    if (!game.Boot(state)) {
+        return;
+    }
+    CShooting& play = game.Play();
+    play.LoadPlayImages();
+    const int image = play.bulletImages->Get(int(state.range(0)));
+    using Clock = std::chrono::steady_clock;
+    std::chrono::duration<double, std::milli> turned{0};
+    std::chrono::duration<double, std::milli> unturned{0};
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        DrawBullets(image, false);
+        const Clock::time_point middle = Clock::now();
+        DrawBullets(image, true);
+        const Clock::time_point end = Clock::now();
+        unturned += middle - start;
+        turned += end - middle;
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    const double frames = double(state.iterations());
+    state.counters["unturned_ms"] = unturned.count() / frames;
+    state.counters["turned_ms"] = turned.count() / frames;
+    state.counters["ratio"] = turned.count() / unturned.count();
+    play.ReleasePlayImages();
+    game.session.Shutdown();
+}
+
+// Bullet pictures of the play table: a needle, a star and a small sphere.
+BENCHMARK(BM_TurnedBulletsAgainstUnturned)
+    ->ArgName("picture")
+    ->Arg(5)
+    ->Arg(14)
+    ->Arg(24)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+}  // namespace
