@@ -8,12 +8,12 @@
 // machine slows both alike; its "ratio" counter is layer time over SDL time.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
 
 #include "bench/platform/KitSprites.h"
 #include "bench/platform/RawSdlSprites.h"
 #include "bench/platform/SpritePattern.h"
+#include "bench/support/AlternatingFrames.h"
 #include "platform/Diagnostics.h"
 #include "platform/Headless.h"
 #include "platform/Platform.h"
@@ -91,23 +91,9 @@ void BM_SpritesLayerAgainstRawSdl(benchmark::State& state) {
     const int image = spritebench::LoadKitSprite();
     const std::unique_ptr<spritebench::RawSdlSprites> raw =
         spritebench::RawSdlSprites::CreateSoftware();
-    using Clock = std::chrono::steady_clock;
-    std::chrono::duration<double, std::milli> layer{0};
-    std::chrono::duration<double, std::milli> direct{0};
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        spritebench::DrawKitFrame(image, kind);
-        const Clock::time_point middle = Clock::now();
-        raw->DrawFrame(kind);
-        const Clock::time_point end = Clock::now();
-        layer += middle - start;
-        direct += end - middle;
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-    }
-    const double frames = double(state.iterations());
-    state.counters["layer_ms"] = layer.count() / frames;
-    state.counters["sdl_ms"] = direct.count() / frames;
-    state.counters["ratio"] = layer.count() / direct.count();
+    TimeAlternating(
+        state, "layer", [&] { spritebench::DrawKitFrame(image, kind); }, "sdl",
+        [&] { raw->DrawFrame(kind); });
     state.SetLabel(std::string(KindName(kind)) + " on software");
     PlatformEnd();
 }

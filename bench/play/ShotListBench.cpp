@@ -26,11 +26,10 @@ class StraightShot : public CJikiShot {
 void MoveAndDrawShots(benchmark::State& state, bool renderPixels) {
     BenchGameFolder folder;
     BenchPlayScene game(std::filesystem::current_path().string(), renderPixels);
-    if (!game.Boot(state)) {
+    if (!game.BootWithPlayImages(state)) {
         return;
     }
     CShooting& play = game.Play();
-    play.LoadPlayImages();
     const int image = play.bulletImages->Get(0);
     const int count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) {

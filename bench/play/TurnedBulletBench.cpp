@@ -1,15 +1,14 @@
 // A frame of 10,000 enemy bullets drawn turned beside the same bullets drawn
-// unturned, on the software renderer, alternating frame by frame so a busy
-// machine slows both alike. "ratio" is turned time over unturned time.
+// unturned, on the software renderer, the two in turn frame by frame; "ratio"
+// is turned time over unturned time.
 //
 //   zentari_bench --benchmark_filter=TurnedBullets
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include "platform/Platform.h"
 #include "play/CShooting.h"
 #include "services/ImageTable.h"
+#include "support/AlternatingFrames.h"
 #include "support/BenchGameFolder.h"
 #include "support/BenchPlayScene.h"
 
@@ -32,29 +31,14 @@ void DrawBullets(int image, bool turned) {
 void BM_TurnedBulletsAgainstUnturned(benchmark::State& state) {
     BenchGameFolder folder;
     BenchPlayScene game(std::filesystem::current_path().string(), true);
-    if (!game.Boot(state)) {
+    if (!game.BootWithPlayImages(state)) {
         return;
     }
     CShooting& play = game.Play();
-    play.LoadPlayImages();
     const int image = play.bulletImages->Get(int(state.range(0)));
-    using Clock = std::chrono::steady_clock;
-    std::chrono::duration<double, std::milli> turned{0};
-    std::chrono::duration<double, std::milli> unturned{0};
-    for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        DrawBullets(image, false);
-        const Clock::time_point middle = Clock::now();
-        DrawBullets(image, true);
-        const Clock::time_point end = Clock::now();
-        unturned += middle - start;
-        turned += end - middle;
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-    }
-    const double frames = double(state.iterations());
-    state.counters["unturned_ms"] = unturned.count() / frames;
-    state.counters["turned_ms"] = turned.count() / frames;
-    state.counters["ratio"] = turned.count() / unturned.count();
+    TimeAlternating(
+        state, "turned", [&] { DrawBullets(image, true); }, "unturned",
+        [&] { DrawBullets(image, false); });
     play.ReleasePlayImages();
     game.session.Shutdown();
 }

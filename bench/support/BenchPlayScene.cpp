@@ -11,6 +11,14 @@ bool BenchPlayScene::Boot(benchmark::State& state) {
     return true;
 }
 
+bool BenchPlayScene::BootWithPlayImages(benchmark::State& state) {
+    if (!Boot(state)) {
+        return false;
+    }
+    Play().LoadPlayImages();
+    return true;
+}
+
 bool BenchPlayScene::Enter(benchmark::State& state, int mode, int ship) {
     if (!Boot(state)) {
         return false;

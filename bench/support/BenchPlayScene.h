@@ -16,6 +16,8 @@ class BenchPlayScene {
 
     // Boots the game; false, with the benchmark skipped, if it does not start.
     bool Boot(benchmark::State& state);
+    // Boots and loads the play scene's pictures (bullets, effects) without starting a game.
+    bool BootWithPlayImages(benchmark::State& state);
     // Boots and starts a game of `mode` with `ship`, straight from the first title
     // frame; false, with the benchmark skipped, if play does not start.
     bool Enter(benchmark::State& state, int mode, int ship);
