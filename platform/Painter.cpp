@@ -35,6 +35,8 @@ void Painter::Attach(SDL_Renderer* renderer, bool renderPixels, ImageStore* imag
 
 void Painter::Detach() {
     turned_.Clear();
+    faded_.Clear();
+    decoded_.Clear();
     renderer_ = nullptr;
     images_ = nullptr;
 }
@@ -55,11 +57,12 @@ void Painter::Copy(Image& image, const SDL_Rect& source, const SDL_Rect& target,
     if (!Active()) {
         return;
     }
-    SDL_Texture* texture = Prepare(image, transparent).handle.get();
+    SDL_Rect from = source;
+    SDL_Texture* texture = Source(image, from, transparent);
     if (mirror) {
-        SDL_RenderCopyEx(renderer_, texture, &source, &target, 0.0, nullptr, SDL_FLIP_HORIZONTAL);
+        SDL_RenderCopyEx(renderer_, texture, &from, &target, 0.0, nullptr, SDL_FLIP_HORIZONTAL);
     } else {
-        SDL_RenderCopy(renderer_, texture, &source, &target);
+        SDL_RenderCopy(renderer_, texture, &from, &target);
     }
 }
 
@@ -72,10 +75,10 @@ void Painter::CopyRotated(Image& image, const SDL_Rect& source, const SDL_FRect&
     const bool turned = mirror || std::fmod(degrees, 360.0) != 0.0;
     if (transparent && turned && software_ && images_ != nullptr) {
         SDL_Point origin;
-        if (TurnedCells::Bands* bands = turned_.Find(renderer_, *images_, image, source, target,
-                                                     degrees, centre, mirror, origin)) {
+        if (TurnedCells::Bands* bands = turned_.Find(renderer_, decoded_, *images_, image, source,
+                                                     target, degrees, centre, mirror, origin)) {
             for (TurnedCells::Band& band : *bands) {
-                Apply(band.texture, SdlBlend(mode_));
+                Apply(band.texture, SdlBlend(mode_), Alpha());
                 const SDL_Rect placed{origin.x + band.offsetX, origin.y + band.offsetY,
                                       band.texture.width, band.texture.height};
                 SDL_RenderCopy(renderer_, band.texture.handle.get(), nullptr, &placed);
@@ -83,8 +86,10 @@ void Painter::CopyRotated(Image& image, const SDL_Rect& source, const SDL_FRect&
             return;
         }
     }
-    SDL_RenderCopyExF(renderer_, Prepare(image, transparent).handle.get(), &source, &target,
-                      degrees, &centre, mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    SDL_Rect from = source;
+    SDL_Texture* texture = Source(image, from, transparent);
+    SDL_RenderCopyExF(renderer_, texture, &from, &target, degrees, &centre,
+                      mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 void Painter::Triangles(Image& image, const ScreenVertex* vertices, int vertexCount,
@@ -114,7 +119,7 @@ void Painter::CopyWhole(Texture& texture, int x, int y) {
     if (!Active()) {
         return;
     }
-    Apply(texture, SdlBlend(mode_));
+    Apply(texture, SdlBlend(mode_), Alpha());
     const SDL_Rect target{x, y, texture.width, texture.height};
     SDL_RenderCopy(renderer_, texture.handle.get(), nullptr, &target);
 }
@@ -141,7 +146,7 @@ void Painter::Clear() {
 
 Texture& Painter::Prepare(Image& image, bool transparent, bool solidVertices) {
     if (!transparent && mode_ == BlendMode::None) {
-        Apply(image.keyed, SDL_BLENDMODE_NONE);
+        Apply(image.keyed, SDL_BLENDMODE_NONE, Alpha());
         return image.keyed;
     }
     Texture* chosen = &image.keyed;
@@ -156,17 +161,29 @@ Texture& Painter::Prepare(Image& image, bool transparent, bool solidVertices) {
     }
     // An opaque picture at full strength covers what lies below: SDL copies it without blending.
     const bool covers = solid && solidVertices && mode_ != BlendMode::Add && Alpha() == 255;
-    Apply(*chosen, covers ? SDL_BLENDMODE_NONE : SdlBlend(mode_));
+    Apply(*chosen, covers ? SDL_BLENDMODE_NONE : SdlBlend(mode_), Alpha());
     return *chosen;
 }
 
-void Painter::Apply(Texture& texture, SDL_BlendMode blend) {
+SDL_Texture* Painter::Source(Image& image, SDL_Rect& cell, bool transparent) {
+    const bool fades = transparent && software_ && images_ != nullptr && !image.solid &&
+                       mode_ == BlendMode::Alpha && parameter_ < 255;
+    if (fades) {
+        if (Texture* faded = faded_.Find(renderer_, decoded_, *images_, image, cell, parameter_)) {
+            Apply(*faded, SDL_BLENDMODE_BLEND, 255);
+            cell = {0, 0, cell.w, cell.h};
+            return faded->handle.get();
+        }
+    }
+    return Prepare(image, transparent).handle.get();
+}
+
+void Painter::Apply(Texture& texture, SDL_BlendMode blend, std::uint8_t alpha) {
     SDL_Texture* handle = texture.handle.get();
     if (texture.blend != blend) {
         SDL_SetTextureBlendMode(handle, blend);
         texture.blend = blend;
     }
-    const std::uint8_t alpha = Alpha();
     if (texture.alpha != alpha) {
         SDL_SetTextureAlphaMod(handle, alpha);
         texture.alpha = alpha;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/FadedCopies.h"
 #include "platform/ImageStore.h"
 #include "platform/Platform.h"
 #include "platform/PolygonCamera.h"
@@ -41,14 +42,19 @@ class Painter {
   private:
     // `solidVertices` false when a triangle's own colours fade the picture.
     Texture& Prepare(Image& image, bool transparent, bool solidVertices = true);
-    void Apply(Texture& texture, SDL_BlendMode blend);
+    // The texture a copy of `cell` draws from, its blend state set; a faded copy (whose
+    // own cell `cell` becomes) for a transparent picture blended at part strength.
+    SDL_Texture* Source(Image& image, SDL_Rect& cell, bool transparent);
+    void Apply(Texture& texture, SDL_BlendMode blend, std::uint8_t alpha);
     std::uint8_t Alpha() const { return mode_ == BlendMode::None ? 255 : parameter_; }
 
     SDL_Renderer* renderer_ = nullptr;
     ImageStore* images_ = nullptr;
     // Only the software renderer turns pictures slowly enough to keep turned copies.
     bool software_ = false;
+    DecodedPixels decoded_;
     TurnedCells turned_;
+    FadedCopies faded_;
     bool renderPixels_ = true;
     BlendMode mode_ = BlendMode::None;
     std::uint8_t parameter_ = 255;

@@ -52,8 +52,8 @@ PixelImage Crop(const PixelImage& image, const SDL_Rect& rect) {
 
 std::size_t TurnedCells::KeyHash::operator()(const Key& key) const {
     std::size_t seed = 0;
-    for (int part : {key.serial, key.cellX, key.cellY, key.cellW, key.cellH, key.width,
-                     key.height, key.step}) {
+    for (int part : {key.serial, key.cellX, key.cellY, key.cellW, key.cellH, key.width, key.height,
+                     key.step}) {
         Mix(seed, part);
     }
     Mix(seed, key.centreX);
@@ -62,10 +62,10 @@ std::size_t TurnedCells::KeyHash::operator()(const Key& key) const {
     return seed;
 }
 
-TurnedCells::Bands* TurnedCells::Find(SDL_Renderer* renderer, ImageStore& images, Image& image,
-                                      const SDL_Rect& cell, const SDL_FRect& target,
-                                      double degrees, SDL_FPoint centre, bool mirror,
-                                      SDL_Point& origin) {
+TurnedCells::Bands* TurnedCells::Find(SDL_Renderer* renderer, DecodedPixels& decoded,
+                                      ImageStore& images, Image& image, const SDL_Rect& cell,
+                                      const SDL_FRect& target, double degrees, SDL_FPoint centre,
+                                      bool mirror, SDL_Point& origin) {
     // SDL places a turned draw on whole pixels, cutting the fractions off.
     const int width = int(target.w);
     const int height = int(target.h);
@@ -76,11 +76,11 @@ TurnedCells::Bands* TurnedCells::Find(SDL_Renderer* renderer, ImageStore& images
     }
     const double turns = degrees / 360.0;
     const int step = int(std::lround((turns - std::floor(turns)) * kTurnSteps)) % kTurnSteps;
-    const Key key{image.serial, cell.x, cell.y, cell.w, cell.h, width, height, step,
-                  centre.x,     centre.y, mirror};
+    const Key key{image.serial, cell.x, cell.y,   cell.w,   cell.h, width,
+                  height,       step,   centre.x, centre.y, mirror};
     Bands* found = turned_.Find(key);
     if (found == nullptr) {
-        const PixelImage* pixels = PixelsOf(images, image);
+        const PixelImage* pixels = decoded.Of(images, image);
         if (pixels == nullptr) {
             return nullptr;
         }
@@ -89,8 +89,10 @@ TurnedCells::Bands* TurnedCells::Find(SDL_Renderer* renderer, ImageStore& images
         const double s = std::sin(angle);
         // The turned rectangle's bounds about the centre, a pixel spare on each side.
         double minX = 0.0, maxX = 0.0, minY = 0.0, maxY = 0.0;
-        for (const auto& [x, y] : {std::pair{0.0, 0.0}, {double(width), 0.0},
-                                  {0.0, double(height)}, {double(width), double(height)}}) {
+        for (const auto& [x, y] : {std::pair{0.0, 0.0},
+                                   {double(width), 0.0},
+                                   {0.0, double(height)},
+                                   {double(width), double(height)}}) {
             const double dx = x - centre.x;
             const double dy = y - centre.y;
             const double tx = centre.x + dx * c - dy * s;
@@ -162,21 +164,6 @@ TurnedCells::Bands* TurnedCells::Find(SDL_Renderer* renderer, ImageStore& images
 
 void TurnedCells::Clear() {
     turned_.Clear();
-    pixels_.Clear();
-}
-
-const PixelImage* TurnedCells::PixelsOf(ImageStore& images, const Image& image) {
-    PixelImage* pixels = pixels_.Find(image.serial);
-    if (pixels == nullptr) {
-        PixelImage decoded;
-        if (!images.DecodeKeyed(image, decoded) || decoded.width != image.keyed.width ||
-            decoded.height != image.keyed.height) {
-            decoded = PixelImage();
-            decoded.width = -1;
-        }
-        pixels = &pixels_.Insert(image.serial, std::move(decoded));
-    }
-    return pixels->width < 0 ? nullptr : pixels;
 }
 
 }  // namespace platform

@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/DecodedPixels.h"
 #include "platform/ImageStore.h"
 #include "platform/LruCache.h"
-#include "platform/PixelImage.h"
 #include "platform/Texture.h"
 
 namespace platform {
@@ -35,9 +35,9 @@ class TurnedCells {
     // The cell as SDL would draw it turned clockwise by `degrees` about `centre`
     // (relative to the target's corner) into `target`, in pieces placed from
     // `origin`; nullptr when the cell is too large or cannot be read.
-    Bands* Find(SDL_Renderer* renderer, ImageStore& images, Image& image, const SDL_Rect& cell,
-                const SDL_FRect& target, double degrees, SDL_FPoint centre, bool mirror,
-                SDL_Point& origin);
+    Bands* Find(SDL_Renderer* renderer, DecodedPixels& decoded, ImageStore& images, Image& image,
+                const SDL_Rect& cell, const SDL_FRect& target, double degrees, SDL_FPoint centre,
+                bool mirror, SDL_Point& origin);
     void Clear();
 
   private:
@@ -50,11 +50,7 @@ class TurnedCells {
     struct KeyHash {
         std::size_t operator()(const Key& key) const;
     };
-    const PixelImage* PixelsOf(ImageStore& images, const Image& image);
-
     LruCache<Key, Bands, KeyHash> turned_{4096};
-    // Keyed pixels of the pictures drawn turned lately; -1 width marks one that cannot be read.
-    LruCache<int, PixelImage> pixels_{32};
 };
 
 }  // namespace platform

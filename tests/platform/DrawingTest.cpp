@@ -27,6 +27,23 @@ std::string QuadrantsBmp() {
     return BmpFile(8, 8, pixels);
 }
 
+// A 2x1 32-bit DDS with alpha, pixels given as 0xAARRGGBB.
+std::string TwoPixelDds(std::uint32_t left, std::uint32_t right) {
+    DdsLayout layout;
+    layout.width = 2;
+    layout.height = 1;
+    layout.formatFlags = kDdsRgb | kDdsAlphaPixels;
+    layout.bitCount = 32;
+    layout.masks[0] = 0xFF0000;
+    layout.masks[1] = 0xFF00;
+    layout.masks[2] = 0xFF;
+    layout.masks[3] = 0xFF000000;
+    std::string pixels;
+    AppendLittle(pixels, left, 4);
+    AppendLittle(pixels, right, 4);
+    return DdsFile(layout, pixels);
+}
+
 void Background(std::uint32_t rgb) {
     SetBlendMode(BlendMode::None, 255);
     SetDrawBrightness(255, 255, 255);
@@ -129,25 +146,40 @@ TEST_F(DrawingTest, OpaqueUnderAlphaFallsBackToKeyedWhenTheFileIsGone) {
 }
 
 TEST_F(DrawingTest, DdsAlphaBlendsPerPixel) {
-    DdsLayout layout;
-    layout.width = 2;
-    layout.height = 1;
-    layout.formatFlags = kDdsRgb | kDdsAlphaPixels;
-    layout.bitCount = 32;
-    layout.masks[0] = 0xFF0000;
-    layout.masks[1] = 0xFF00;
-    layout.masks[2] = 0xFF;
-    layout.masks[3] = 0xFF000000;
-    std::string pixels;
-    AppendLittle(pixels, 0x80FFFFFF, 4);
-    AppendLittle(pixels, 0x00FFFFFF, 4);
-    const int image = LoadImageFile("half.dds", DdsFile(layout, pixels));
+    const int image = LoadImageFile("half.dds", TwoPixelDds(0x80FFFFFF, 0x00FFFFFF));
     ASSERT_GT(image, 0);
     Background(0x000000);
     DrawImage(0, 0, image, 1);
     PresentFrame();
     EXPECT_TRUE(PixelNear(headless::PresentedPixel(0, 0), 0x808080));
     EXPECT_EQ(headless::PresentedPixel(1, 0), 0x000000u);
+}
+
+// A picture with its own alpha, blended at part strength, takes both into account
+// at every strength in turn, the same strength twice included.
+TEST_F(DrawingTest, OwnAlphaAndBlendStrengthMultiply) {
+    const int image = LoadImageFile("halfwhite.dds", TwoPixelDds(0x80FFFFFF, 0xFFFFFFFF));
+    ASSERT_GT(image, 0);
+    struct Case {
+        int strength;
+        std::uint32_t half, whole;
+    };
+    const Case cases[] = {{128, 0x404040, 0x808080},
+                          {64, 0x202020, 0x404040},
+                          {128, 0x404040, 0x808080},
+                          {255, 0x808080, kWhite}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.strength);
+        Background(0x000000);
+        SetBlendMode(BlendMode::Alpha, c.strength);
+        DrawImage(0, 0, image, 1);
+        DrawImageRotated(11, 10, 1.0, 0.0, image, 1, 0);
+        PresentFrame();
+        EXPECT_TRUE(PixelNear(headless::PresentedPixel(0, 0), c.half));
+        EXPECT_TRUE(PixelNear(headless::PresentedPixel(1, 0), c.whole));
+        EXPECT_TRUE(PixelNear(headless::PresentedPixel(10, 9), c.half));
+        EXPECT_TRUE(PixelNear(headless::PresentedPixel(11, 9), c.whole));
+    }
 }
 
 TEST_F(DrawingTest, CellsMirrorsAndStretchesLandWhereAsked) {

@@ -1,0 +1,47 @@
+#include "platform/FadedCopies.h"
+
+#include <functional>
+
+namespace platform {
+
+std::size_t FadedCopies::KeyHash::operator()(const Key& key) const {
+    std::size_t seed = 0;
+    for (int part : {key.serial, key.cellX, key.cellY, key.cellW, key.cellH, key.strength}) {
+        seed ^= std::hash<int>()(part) + 0x9E3779B97F4A7C15ull + (seed << 6) + (seed >> 2);
+    }
+    return seed;
+}
+
+Texture* FadedCopies::Find(SDL_Renderer* renderer, DecodedPixels& decoded, ImageStore& images,
+                           Image& image, const SDL_Rect& cell, std::uint8_t strength) {
+    if (cell.w <= 0 || cell.h <= 0 || cell.w * cell.h > kMaxFadedPixels || cell.x < 0 ||
+        cell.y < 0 || cell.x + cell.w > image.keyed.width || cell.y + cell.h > image.keyed.height) {
+        return nullptr;
+    }
+    const Key key{image.serial, cell.x, cell.y, cell.w, cell.h, strength};
+    if (Texture* found = faded_.Find(key)) {
+        return found;
+    }
+    const PixelImage* pixels = decoded.Of(images, image);
+    if (pixels == nullptr) {
+        return nullptr;
+    }
+    PixelImage out;
+    out.width = cell.w;
+    out.height = cell.h;
+    out.pixels.reserve(std::size_t(cell.w) * cell.h);
+    for (int y = cell.y; y < cell.y + cell.h; ++y) {
+        for (int x = cell.x; x < cell.x + cell.w; ++x) {
+            const std::uint32_t pixel = pixels->pixels[std::size_t(y) * pixels->width + x];
+            const std::uint32_t alpha = (pixel >> 24) * strength / 255;
+            out.pixels.push_back(alpha << 24 | (pixel & 0xFFFFFF));
+        }
+    }
+    Texture made = MakeTexture(renderer, out, TextureAlpha::Kept);
+    if (!made.handle) {
+        return nullptr;
+    }
+    return &faded_.Insert(key, std::move(made));
+}
+
+}  // namespace platform
