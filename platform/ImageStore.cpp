@@ -95,6 +95,10 @@ Texture& ImageStore::OpaqueTwin(Image& image) {
     // Decoded again rather than kept beside the keyed texture for the few pictures that need it.
     PixelImage pixels;
     if (DecodeFile(image.path, pixels)) {
+        // The accelerated renderers upload the unused byte as alpha all the same.
+        for (std::uint32_t& pixel : pixels.pixels) {
+            pixel |= kOpaqueAlpha;
+        }
         image.opaque = MakeTexture(renderer_, pixels, TextureAlpha::Ignored);
     }
     return image.opaque;
