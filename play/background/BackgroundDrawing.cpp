@@ -47,6 +47,10 @@ void DrawTile(int top, int bottom, int image, int alpha) {
 }
 
 void DrawFloor(const BackgroundState& bg, Kind kind, int alpha) {
+    if (bg.backdrop >= 0) {
+        SetBlendMode(BlendMode::Alpha, alpha);
+        DrawImage(0, 0, bg.backdrop, 0);
+    }
     if (kind == Kind::Extra1 && bg.phase > 0) {
         SetBlendMode(BlendMode::Alpha, alpha);
         DrawImage(kExtra1BackdropX, 0, Picture(bg, 1), 0);

@@ -26,4 +26,5 @@ struct BackgroundState {
     int spellAlpha = 0;
     int spellBase = -1;
     int spellLayer = -1;
+    int backdrop = -1;
 };

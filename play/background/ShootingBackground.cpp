@@ -40,24 +40,28 @@ struct Setup {
     int farPicture;
     int nearFlip;
     int startPhase;
+    // The stage's ground seen beyond the floor's far end and below its near end.
+    const char* backdrop = nullptr;
 };
 
 // Pictures under "BITMAP/" and the first tiles, as picture indices.
 constexpr Setup kSetups[] = {
-    {Kind::Stage1, {"stage/stage1b.bmp", "system/yuki.dds"}, 0, 0, 0, 0},
+    {Kind::Stage1, {"stage/stage1b.bmp", "system/yuki.dds"}, 0, 0, 0, 0, "stage/stage1g.bmp"},
     {Kind::Stage2,
      {"stage/stage2_1b.bmp", "stage/stage2_2b.bmp", "stage/stage2_3b.bmp", "stage/stage2_4b.bmp"},
      0,
      1,
      0,
-     0},
+     0,
+     "stage/stage2g.bmp"},
     {Kind::Stage3,
      {"stage/stage3-1b.bmp", "stage/stage3-2b.bmp", "stage/stage3-3b.bmp"},
      0,
      0,
      1,
-     0},
-    {Kind::Stage4, {"stage/stage4-1b.bmp", "stage/stage4-2.dds"}, 0, 0, 0, 0},
+     0,
+     "stage/stage3g.bmp"},
+    {Kind::Stage4, {"stage/stage4-1b.bmp", "stage/stage4-2.dds"}, 0, 0, 0, 0, "stage/stage4g.bmp"},
     {Kind::Stage5,
      {"stage/stage5.bmp", "stage/roadN.dds", "stage/roadW.dds", "stage/shrine.dds"},
      0,
@@ -69,7 +73,8 @@ constexpr Setup kSetups[] = {
      0,
      0,
      0,
-     0},
+     0,
+     "stage/ex1g.bmp"},
     {Kind::Extra2,
      {"stage/yukkuri2-1b.dds", "stage/yukkuri2-2b.dds", "stage/yukkuri1.bmp"},
      0,
@@ -109,6 +114,7 @@ void CShooting::FreeBackground() {
     }
     Free(bg.spellBase);
     Free(bg.spellLayer);
+    Free(bg.backdrop);
     bg.tileNear = -1;
     bg.tileFar = -1;
 }
@@ -139,6 +145,9 @@ void CShooting::LoadBackground() {
         if (setup->pictures[i] != nullptr) {
             bg.pictures[static_cast<std::size_t>(i)] = LoadBitmap(setup->pictures[i]);
         }
+    }
+    if (setup->backdrop != nullptr) {
+        bg.backdrop = LoadBitmap(setup->backdrop);
     }
     bg.tileNear = bg.pictures[static_cast<std::size_t>(setup->nearPicture)];
     bg.tileFar = bg.pictures[static_cast<std::size_t>(setup->farPicture)];

@@ -10,6 +10,9 @@
 namespace imagegen {
 namespace {
 
+// The torii's top in the road strip, between two pairs of lanterns.
+constexpr double kGateTop = 230;
+
 // Draws at y and one strip height above and below, for strips that scroll.
 void WrappedY(cairo_t* cr, double y, double height, const std::function<void()>& draw) {
     for (int k = -1; k <= 1; ++k) {
@@ -20,12 +23,14 @@ void WrappedY(cairo_t* cr, double y, double height, const std::function<void()>&
     }
 }
 
+// Dark stone with a dim window: the lanterns stand beside the field's edges,
+// where shots and bullets pass over them.
 void StoneLantern(cairo_t* cr, double x, double y, double s) {
     auto block = [&](double w, double h, double top) {
         RoundedRect(cr, x - w / 2, y + top, w, h, 1.5);
         FillWith(cr,
                  LinearPattern(x - w / 2, 0, x + w / 2, 0,
-                               {{0, Colour::Hex(0x9A9A98)}, {1, Colour::Hex(0x5A5A60)}}),
+                               {{0, Colour::Hex(0x4A4A4E)}, {1, Colour::Hex(0x2E2E34)}}),
                  true);
         SetColour(cr, Colour::Hex(0x2A2A30));
         cairo_set_line_width(cr, 1.2);
@@ -36,11 +41,11 @@ void StoneLantern(cairo_t* cr, double x, double y, double s) {
     block(s * 0.4, s * 0.9, -s * 0.6);
     block(s * 1.0, s * 0.3, s * 0.3);
     RoundedRect(cr, x - s * 0.3, y - s * 1.15, s * 0.6, s * 0.4, 1);
-    SetColour(cr, Colour::Hex(0xFFD070));
+    SetColour(cr, Colour::Hex(0x8A6A3A));
     cairo_fill(cr);
     // Snow on the cap.
     EllipsePath(cr, x, y - s * 1.62, s * 0.75, s * 0.14);
-    SetColour(cr, Colour::Hex(0xF4F8FF));
+    SetColour(cr, Colour::Hex(0x9AA2B4));
     cairo_fill(cr);
 }
 
@@ -53,6 +58,45 @@ void PaintShrineSky(cairo_t* cr, Random& random, double w, double h) {
     FillWith(cr, LinearPattern(0, h * 0.72, 0, h,
                                {{0, Colour::Hex(0xA8B0D0)}, {1, Colour::Hex(0xE0E6F4)}}));
     DrawSnowfall(cr, random, w, h, 120);
+}
+
+// The torii, `w` by `h` from the origin.
+void ShrineGate(cairo_t* cr, double w, double h) {
+    const Colour vermilion = Colour::Hex(0xD8402A);
+    const Colour ink = Colour::Hex(0x2A1410);
+    auto beam = [&](double x, double y, double bw, double bh, const Colour& c) {
+        cairo_rectangle(cr, x, y, bw, bh);
+        FillWith(cr, LinearPattern(0, y, 0, y + bh, {{0, c.Lighter(0.2)}, {1, c.Darker(0.25)}}),
+                 true);
+        SetColour(cr, ink);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    };
+    // Top beam with upturned ends, the tie beam, the pillars.
+    cairo_new_path(cr);
+    cairo_move_to(cr, 2, 10);
+    cairo_curve_to(cr, w * 0.3, 26, w * 0.7, 26, w - 2, 10);
+    cairo_line_to(cr, w - 10, 32);
+    cairo_curve_to(cr, w * 0.7, 40, w * 0.3, 40, 10, 32);
+    cairo_close_path(cr);
+    SetColour(cr, Colour::Hex(0x2A2228));
+    cairo_fill_preserve(cr);
+    SetColour(cr, ink);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    beam(18, 36, w - 36, 14, vermilion);
+    beam(30, 70, w - 60, 12, vermilion);
+    beam(w / 2 - 14, 48, 28, 24, Colour::Hex(0x3A3038));
+    for (double x : {44.0, w - 44.0 - 22}) {
+        beam(x, 48, 22, h - 48, vermilion);
+        beam(x - 4, h - 14, 30, 14, Colour::Hex(0x2A2228));
+    }
+    // Snow along the beams.
+    for (double y : {34.0, 68.0}) {
+        EllipsePath(cr, w / 2, y, w * 0.4, 3.5);
+        SetColour(cr, Colour::Hex(0xF4F8FF));
+        cairo_fill(cr);
+    }
 }
 
 void PaintShrineRoad(cairo_t* cr, Random& random, double w, double h) {
@@ -91,11 +135,36 @@ void PaintShrineRoad(cairo_t* cr, Random& random, double w, double h) {
             StoneLantern(cr, roadR + 28, 0, 18);
         });
     }
+    // The torii stands on the road among the lanterns, so it scrolls with them.
+    constexpr double kGateWidth = 272, kGateHeight = 170;
+    const double scale = (roadR - roadL + 80) / kGateWidth;
+    WrappedY(cr, kGateTop, h, [&] {
+        cairo_translate(cr, roadL - 40, 0);
+        cairo_scale(cr, scale, scale);
+        ShrineGate(cr, kGateWidth, kGateHeight);
+    });
+}
+
+// Where the approach meets the sky: the snow haze the road runs into, which
+// stays put while the road scrolls under it.
+void PaintRoadHaze(cairo_t* cr, double w, double h) {
+    cairo_rectangle(cr, 0, 0, w, h);
+    FillWith(cr, LinearPattern(0, 0, 0, h,
+                               {{0, Colour::Hex(0x9AA4C0, 0.55)},
+                                {0.5, Colour::Hex(0x8A94B0, 0.25)},
+                                {1, Colour::Hex(0x8A94B0, 0)}}));
+    cairo_rectangle(cr, 0, 0, w, h);
+    FillWith(cr, LinearPattern(0, 0, w, 0,
+                               {{0, Colour::Hex(0x0E1030, 0.5)},
+                                {0.2, Colour::Hex(0x0E1030, 0)},
+                                {0.8, Colour::Hex(0x0E1030, 0)},
+                                {1, Colour::Hex(0x0E1030, 0.5)}}));
 }
 
 void PaintLanternGlow(cairo_t* cr, Random& random, double w, double h) {
     // The glow of the lanterns on the road (the strip sits 83 px inside the
-    // road strip, so their lights fall at its sides), and drifting sparks.
+    // road strip, so their lights fall at its sides), and drifting sparks too
+    // faint and soft to pass for bullets.
     for (double y = 60; y < h; y += 160) {
         WrappedY(cr, y, h, [&] {
             for (double x : {w * 0.02, w * 0.98}) {
@@ -108,45 +177,12 @@ void PaintLanternGlow(cairo_t* cr, Random& random, double w, double h) {
     }
     for (int i = 0; i < 50; ++i) {
         const double x = random.Range(0, w), y = random.Range(0, h), r = random.Range(1.5, 3.5);
-        WrappedY(cr, y, h, [&] { GlowOrb(cr, x, 0, r, Colour::Hex(0xFFE0A0)); });
-    }
-}
-
-void PaintShrineGate(cairo_t* cr, double w, double h) {
-    const Colour vermilion = Colour::Hex(0xD8402A);
-    const Colour ink = Colour::Hex(0x2A1410);
-    auto beam = [&](double x, double y, double bw, double bh, const Colour& c) {
-        cairo_rectangle(cr, x, y, bw, bh);
-        FillWith(cr, LinearPattern(0, y, 0, y + bh, {{0, c.Lighter(0.2)}, {1, c.Darker(0.25)}}),
-                 true);
-        SetColour(cr, ink);
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
-    };
-    // Top beam with upturned ends, the tie beam, the pillars.
-    cairo_new_path(cr);
-    cairo_move_to(cr, 2, 10);
-    cairo_curve_to(cr, w * 0.3, 26, w * 0.7, 26, w - 2, 10);
-    cairo_line_to(cr, w - 10, 32);
-    cairo_curve_to(cr, w * 0.7, 40, w * 0.3, 40, 10, 32);
-    cairo_close_path(cr);
-    SetColour(cr, Colour::Hex(0x2A2228));
-    cairo_fill_preserve(cr);
-    SetColour(cr, ink);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-    beam(18, 36, w - 36, 14, vermilion);
-    beam(30, 70, w - 60, 12, vermilion);
-    beam(w / 2 - 14, 48, 28, 24, Colour::Hex(0x3A3038));
-    for (double x : {44.0, w - 44.0 - 22}) {
-        beam(x, 48, 22, h - 48, vermilion);
-        beam(x - 4, h - 14, 30, 14, Colour::Hex(0x2A2228));
-    }
-    // Snow along the beams.
-    for (double y : {34.0, 68.0}) {
-        EllipsePath(cr, w / 2, y, w * 0.4, 3.5);
-        SetColour(cr, Colour::Hex(0xF4F8FF));
-        cairo_fill(cr);
+        WrappedY(cr, y, h, [&] {
+            cairo_arc(cr, x, 0, r * 2, 0, 2 * kPi);
+            FillWith(cr, RadialPattern(
+                             x, 0, r * 2,
+                             {{0, Colour::Hex(0xFFC880, 0.3)}, {1, Colour::Hex(0xFFC880, 0)}}));
+        });
     }
 }
 
@@ -234,8 +270,8 @@ void PaintBackdrop(Canvas& canvas, const ImageRecipe& recipe, Random& random) {
         case kShrineLanterns:
             PaintLanternGlow(cr, random, w, h);
             break;
-        case kShrineGate:
-            PaintShrineGate(cr, w, h);
+        case kRoadHaze:
+            PaintRoadHaze(cr, w, h);
             break;
         case kSkyBelow:
             PaintSkyBelow(cr, random, w, h);

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "tools/datagen/images/Backdrops.h"
 #include "tools/datagen/images/ImageTable.h"
@@ -14,7 +16,7 @@ namespace {
 constexpr int kTile = 512;
 // Rows at the top and bottom of a tile that fade into the stage's shared
 // ground, so that any two tiles of a stage join, flipped or not.
-constexpr int kEdgeBand = 48;
+constexpr int kEdgeBand = 112;
 
 struct TerrainRecipe {
     int group;         // the stage whose tiles must join each other
@@ -93,13 +95,21 @@ int SharedTerrain(int group) {
     return 0;
 }
 
+std::vector<Pixel> SharedGround(int group) {
+    return Ground(kRecipes[SharedTerrain(group)], 7919u * (group + 1));
+}
+
 void PaintFloorTile(Canvas& canvas, const ImageRecipe& image, Random& random) {
     const TerrainRecipe& recipe = kRecipes[image.variant];
+    // The ground beyond the floor is the shared ground the tiles fade into.
+    if (image.variant2 == 1) {
+        canvas.WritePixels(SharedGround(recipe.group));
+        return;
+    }
     canvas.WritePixels(Ground(recipe, random.Below(1 << 30)));
     DrawTileFeature(canvas.Cr(), recipe.feature, random, kTile);
     // Fade both ends into the stage's shared ground.
-    const TerrainRecipe& shared = kRecipes[SharedTerrain(recipe.group)];
-    const std::vector<Pixel> sharedGround = Ground(shared, 7919u * (recipe.group + 1));
+    const std::vector<Pixel> sharedGround = SharedGround(recipe.group);
     std::vector<Pixel> pixels = canvas.ReadPixels();
     for (int y = 0; y < kTile; ++y) {
         const int distance = std::min(y, kTile - 1 - y);
@@ -116,14 +126,69 @@ void PaintFloorTile(Canvas& canvas, const ImageRecipe& image, Random& random) {
     canvas.WritePixels(pixels);
 }
 
+double Linear(std::uint8_t channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+std::uint8_t Encoded(double linear) {
+    const double c =
+        linear <= 0.0031308 ? linear * 12.92 : 1.055 * std::pow(linear, 1 / 2.4) - 0.055;
+    return static_cast<std::uint8_t>(std::clamp(c, 0.0, 1.0) * 255 + 0.5);
+}
+
+// Bullets are white-hearted and bright; the field behind them stays dim. The
+// picture keeps its hues and its texture, but its light is scaled so that its
+// bright parts (the 95th percentile of relative luminance) stay at the
+// ceiling, and what is brighter still is pressed down toward it.
+constexpr double kFieldCeiling = 0.08;
+constexpr double kAboveCeiling = 0.25;
+
+// The scale that brings the bright parts of `pixels` to the ceiling.
+double CeilingScale(const std::vector<Pixel>& pixels) {
+    std::vector<double> lights;
+    for (const Pixel& p : pixels) {
+        if (p.a > 128) {
+            lights.push_back(0.2126 * Linear(p.r) + 0.7152 * Linear(p.g) + 0.0722 * Linear(p.b));
+        }
+    }
+    if (lights.empty()) {
+        return 1.0;
+    }
+    const auto high = lights.begin() + static_cast<std::ptrdiff_t>(lights.size() * 95 / 100);
+    std::nth_element(lights.begin(), high, lights.end());
+    return std::min(1.0, kFieldCeiling / std::max(*high, 1e-6));
+}
+
+void DimForBullets(Canvas& canvas, double scale) {
+    std::vector<Pixel> pixels = canvas.ReadPixels();
+    for (Pixel& p : pixels) {
+        const double r = Linear(p.r) * scale, g = Linear(p.g) * scale, b = Linear(p.b) * scale;
+        const double light = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+        const double pressed =
+            light > kFieldCeiling
+                ? (kFieldCeiling + (light - kFieldCeiling) * kAboveCeiling) / light
+                : 1.0;
+        p = {Encoded(r * pressed), Encoded(g * pressed), Encoded(b * pressed), p.a};
+    }
+    canvas.WritePixels(pixels);
+}
+
 }  // namespace
 
 void PaintBackground(Canvas& canvas, const ImageRecipe& recipe, Random& random) {
-    if (recipe.art == Art::FloorTile) {
-        PaintFloorTile(canvas, recipe, random);
+    if (recipe.art != Art::FloorTile) {
+        PaintBackdrop(canvas, recipe, random);
+        DimForBullets(canvas, CeilingScale(canvas.ReadPixels()));
         return;
     }
-    PaintBackdrop(canvas, recipe, random);
+    PaintFloorTile(canvas, recipe, random);
+    // The staff roll has no bullets and keeps its spring light. The tiles of
+    // a stage share one scale, taken from their shared ground, so they still join.
+    const int group = kRecipes[recipe.variant].group;
+    if (group != 6) {
+        DimForBullets(canvas, CeilingScale(SharedGround(group)));
+    }
 }
 
 }  // namespace imagegen

@@ -8,6 +8,9 @@ namespace imagegen {
 namespace {
 
 const Colour kWhite{1, 1, 1, 1};
+// How far out a round bullet stays white: a wide heart keeps it the brightest
+// thing on the field whatever colour its rim is.
+constexpr double kBulletCore = 0.6;
 
 // Runs `draw` once per cell of a grid, with the origin at the cell centre
 // and drawing clipped to the cell.
@@ -26,10 +29,10 @@ void ForEachCell(cairo_t* cr, int columns, int rows, double cellW, double cellH,
 }
 
 void RingedOrb(cairo_t* cr, double r, const Colour& colour) {
-    GlowOrb(cr, 0, 0, r, colour, 0.42);
+    GlowOrb(cr, 0, 0, r, colour, kBulletCore);
     cairo_new_path(cr);
     cairo_arc(cr, 0, 0, r * 0.62, 0, 2 * kPi);
-    SetColour(cr, colour.Lighter(0.1).WithAlpha(0.95));
+    SetColour(cr, colour.Lighter(0.4).WithAlpha(0.95));
     cairo_set_line_width(cr, r * 0.22);
     cairo_stroke(cr);
     cairo_new_path(cr);
@@ -45,7 +48,7 @@ void PaintBulletSheet(cairo_t* cr, const ImageRecipe& recipe) {
         const double r = cell / 2;
         switch (recipe.variant) {
             case 0:
-                GlowOrb(cr, 0, 0, r, colour, 0.45);
+                GlowOrb(cr, 0, 0, r, colour, kBulletCore);
                 break;
             case 1:
                 RingedOrb(cr, r, colour);
@@ -55,9 +58,9 @@ void PaintBulletSheet(cairo_t* cr, const ImageRecipe& recipe) {
                 cairo_new_path(cr);
                 cairo_arc(cr, 0, 0, r * 0.95, 0, 2 * kPi);
                 FillWith(cr, RadialPattern(0, 0, r,
-                                           {{0, colour.WithAlpha(0.15)},
-                                            {0.6, colour.WithAlpha(0.35)},
-                                            {0.82, colour.Lighter(0.5)},
+                                           {{0, colour.Lighter(0.6).WithAlpha(0.6)},
+                                            {0.6, colour.Lighter(0.5).WithAlpha(0.75)},
+                                            {0.82, colour.Lighter(0.6)},
                                             {1, colour.WithAlpha(0)}}));
                 EllipsePath(cr, -r * 0.3, -r * 0.35, r * 0.25, r * 0.18);
                 SetColour(cr, Colour{1, 1, 1, 0.9});
@@ -133,7 +136,7 @@ void PaintOrb(cairo_t* cr, const ImageRecipe& recipe) {
             break;
         case kPlainOrb:
         default:
-            GlowOrb(cr, cx, cy, r, colour, 0.4);
+            GlowOrb(cr, cx, cy, r, colour, kBulletCore);
             break;
     }
 }
@@ -150,7 +153,7 @@ void PaintStar(cairo_t* cr, const ImageRecipe& recipe) {
         cr,
         RadialPattern(
             cx, cy, outer,
-            {{0, kWhite}, {0.35, colour.Lighter(0.5)}, {0.8, colour}, {1, colour.Darker(0.2)}}),
+            {{0, kWhite}, {0.45, colour.Lighter(0.6)}, {0.85, colour.Lighter(0.3)}, {1, colour}}),
         true);
     SetColour(cr, colour.Lighter(0.6));
     cairo_set_line_width(cr, std::max(1.0, r * 0.08));
@@ -177,8 +180,8 @@ void PaintChip(cairo_t* cr, const ImageRecipe& recipe) {
     }
     EllipsePath(cr, w / 2, h / 2, w / 2 - 0.3, h / 2 - 0.3);
     FillWith(cr, RadialPattern(w / 2, h / 2, w / 2,
-                               {{0, colour.WithAlpha(0.9)},
-                                {0.7, colour.WithAlpha(0.5)},
+                               {{0, colour.Lighter(0.4).WithAlpha(0.9)},
+                                {0.7, colour.Lighter(0.2).WithAlpha(0.6)},
                                 {1, colour.WithAlpha(0)}}));
     EllipsePath(cr, w / 2 + 0.5, h / 2, w * 0.36, h * 0.28);
     FillWith(cr, RadialPattern(w / 2, h / 2, w * 0.36,
@@ -190,7 +193,9 @@ void PaintKnife(cairo_t* cr, const ImageRecipe& recipe) {
     const double w = recipe.width, h = recipe.height, cy = h / 2;
     EllipsePath(cr, w / 2, cy, w / 2, cy);
     FillWith(cr, RadialPattern(w / 2, cy, w / 2,
-                               {{0, colour.WithAlpha(0.6)}, {1, colour.WithAlpha(0)}}));
+                               {{0, colour.Lighter(0.5).WithAlpha(0.7)},
+                                {0.6, colour.WithAlpha(0.45)},
+                                {1, colour.WithAlpha(0)}}));
     cairo_move_to(cr, 6, cy - 2.5);
     cairo_line_to(cr, w - 1, cy);
     cairo_line_to(cr, 6, cy + 2.5);
@@ -200,7 +205,7 @@ void PaintKnife(cairo_t* cr, const ImageRecipe& recipe) {
                           {{0, kWhite}, {0.5, Colour::Hex(0xD8E0F0)}, {1, Colour::Hex(0x8890A8)}}));
     RoundedRect(cr, 1, cy - 2, 5.5, 4, 1.5);
     FillWith(cr, LinearPattern(0, cy - 2, 0, cy + 2,
-                               {{0, colour.Lighter(0.4)}, {1, colour.Darker(0.3)}}));
+                               {{0, colour.Lighter(0.7)}, {1, colour.Lighter(0.2)}}));
 }
 
 void PaintPlayerShot(cairo_t* cr, const ImageRecipe& recipe) {
@@ -238,14 +243,16 @@ void PaintPlayerShot(cairo_t* cr, const ImageRecipe& recipe) {
             break;
     }
     cairo_path_t* shape = cairo_copy_path(cr);
-    // Soft halo, coloured body, white heart.
-    SetColour(cr, colour.WithAlpha(0.35));
+    // The volleys are drawn faint, so the body is nearly white and the ship's
+    // colour lives in the halo and the tint: the shot stays the brightest
+    // thing on the field.
+    SetColour(cr, colour.WithAlpha(0.4));
     cairo_set_line_width(cr, 5);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke_preserve(cr);
     FillWith(cr,
              LinearPattern(0, 0, 0, h,
-                           {{0, kWhite}, {0.4, colour.Lighter(0.45)}, {1, colour.WithAlpha(0.7)}}),
+                           {{0, kWhite}, {0.5, colour.Lighter(0.75)}, {1, colour.Lighter(0.5)}}),
              true);
     SetColour(cr, colour.Lighter(0.7));
     cairo_set_line_width(cr, 1);

@@ -7,6 +7,8 @@
 namespace imagegen {
 namespace {
 
+constexpr double kFallingLeafAlpha = 0.3;
+
 const Colour kWhite{1, 1, 1, 1};
 
 template <typename Draw>
@@ -265,7 +267,11 @@ void PaintChargeGlow(cairo_t* cr, const ImageRecipe& recipe) {
 void PaintCloud(cairo_t* cr, const ImageRecipe& recipe, Random& random, Canvas& canvas) {
     const double c = recipe.width / 2.0;
     const int puffs = 7 + recipe.variant;
+    // The stages' fog and their front clouds: a dusky mist that veils the
+    // floor without lighting the field behind the bullets.
     const bool grey = recipe.variant % 3 == 2;
+    const Colour heart = grey ? Colour::Hex(0x444A58, 0.85) : Colour::Hex(0x3A4252, 0.85);
+    const Colour body = grey ? Colour::Hex(0x3A404C, 0.55) : Colour::Hex(0x343C4C, 0.55);
     for (int i = 0; i < puffs; ++i) {
         const double a = random.Range(0, 2 * kPi);
         const double d = random.Range(0, c * 0.38);
@@ -273,24 +279,23 @@ void PaintCloud(cairo_t* cr, const ImageRecipe& recipe, Random& random, Canvas& 
         const double r = random.Range(c * 0.22, c * 0.4);
         cairo_new_path(cr);
         cairo_arc(cr, x, y, r, 0, 2 * kPi);
-        FillWith(cr, RadialPattern(
-                         x, y - r * 0.3, r,
-                         {{0, grey ? Colour::Hex(0xD8DCE8, 0.9) : Colour::Hex(0xFFFFFF, 0.9)},
-                          {0.7, grey ? Colour::Hex(0xB0B8C8, 0.6) : Colour::Hex(0xE8F0FF, 0.6)},
-                          {1, Colour::Hex(0xC0C8D8, 0)}}));
+        FillWith(cr, RadialPattern(x, y - r * 0.3, r,
+                                   {{0, heart}, {0.7, body}, {1, body.WithAlpha(0)}}));
     }
     canvas.Blur(6);
 }
 
 void PaintSnowflake(cairo_t* cr, const ImageRecipe& recipe) {
     const double c = recipe.width / 2.0;
-    GlowOrb(cr, c, c, c * 0.6, Colour::Hex(0xC8E8FF, 0.7), 0.3);
+    // Drawn added over the play: faint thin arms and no bright heart, so that
+    // a flake never reads as a white bullet.
+    cairo_push_group(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     for (int i = 0; i < 6; ++i) {
         cairo_save(cr);
         cairo_translate(cr, c, c);
         cairo_rotate(cr, i * kPi / 3);
-        cairo_move_to(cr, 0, 0);
+        cairo_move_to(cr, 0, -c * 0.25);
         cairo_line_to(cr, 0, -c * 0.9);
         cairo_move_to(cr, 0, -c * 0.5);
         cairo_line_to(cr, c * 0.22, -c * 0.72);
@@ -298,9 +303,11 @@ void PaintSnowflake(cairo_t* cr, const ImageRecipe& recipe) {
         cairo_line_to(cr, -c * 0.22, -c * 0.72);
         cairo_restore(cr);
     }
-    SetColour(cr, kWhite);
-    cairo_set_line_width(cr, 1.6);
+    SetColour(cr, Colour::Hex(0xA8C0E0));
+    cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, 0.35);
 }
 
 void MaplePath(cairo_t* cr, double c, double r) {
@@ -315,6 +322,9 @@ void MaplePath(cairo_t* cr, double c, double r) {
 
 void PaintLeaf(cairo_t* cr, const ImageRecipe& recipe) {
     const double c = recipe.width / 2.0;
+    // Falling leaves are added over the play: dim enough that even a large one
+    // stays a tint behind the bullets rather than a shape among them.
+    cairo_push_group(cr);
     switch (recipe.variant) {
         case 'r': {
             const Colour red = Colour::Hex(0xE8402A);
@@ -363,6 +373,8 @@ void PaintLeaf(cairo_t* cr, const ImageRecipe& recipe) {
             break;
         }
     }
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, kFallingLeafAlpha);
 }
 
 void PaintFeather(cairo_t* cr, const ImageRecipe& recipe) {

@@ -318,6 +318,12 @@ void AddBackgrounds(TableBuilder& t) {
         t.Add(path, 512, 512, format, Art::FloorTile, terrain, 0, note);
     };
     tile("stage/stage1b.bmp", kOpaque, kMaplePath, "stage 1 floor: maple path");
+    // Each stage's ground alone, seen beyond the far end of its tilted floor.
+    const Terrain grounds[] = {kMaplePath, kMarshWater, kGorgeRock, kNightForest};
+    for (int g = 0; g < 4; ++g) {
+        t.Add("stage/stage" + std::to_string(g + 1) + "g.bmp", 512, 512, kOpaque, Art::FloorTile,
+              grounds[g], 1, "stage ground beyond the floor");
+    }
     tile("stage/stage2_1b.bmp", kOpaque, kMarshWater, "stage 2 floor: misty marsh");
     tile("stage/stage2_2b.bmp", kOpaque, kMarshLilies, "stage 2 floor: lily pads");
     tile("stage/stage2_3b.bmp", kOpaque, kBoardwalk, "stage 2 floor: boardwalk");
@@ -332,8 +338,11 @@ void AddBackgrounds(TableBuilder& t) {
           "stage 5 shrine road strip");
     t.Add("stage/roadN.dds", 243, 480, kDds, Art::Backdrop, kShrineLanterns, 0,
           "stage 5 lantern glow strip");
-    t.Add("stage/shrine.dds", 272, 170, kDds, Art::Backdrop, kShrineGate, 0, "stage 5 shrine gate");
+    t.Add("stage/shrine.dds", 272, 170, kDds, Art::Backdrop, kRoadHaze, 0,
+          "stage 5 haze at the far end of the road");
     tile("stage/ex1-2b.bmp", kOpaque, kSnowfield, "first extra floor: snowfield");
+    t.Add("stage/ex1g.bmp", 512, 512, kOpaque, Art::FloorTile, kSnowfield, 1,
+          "first extra ground beyond the floor");
     t.Add("stage/ex2b.bmp", 480, 480, kOpaque, Art::Backdrop, kSkyBelow, 0,
           "first extra sky under the islands");
     tile("stage/ex1-1b.dds", kDds, kSnowIslands, "first extra floor: snow islands");

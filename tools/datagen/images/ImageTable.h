@@ -40,7 +40,7 @@ enum BackdropId {
     kShrineSky,
     kShrineRoad,
     kShrineLanterns,
-    kShrineGate,
+    kRoadHaze,
     kSkyBelow,
     kAurora,
     kPetalStream,

@@ -76,7 +76,8 @@ void DrawSnowfall(cairo_t* cr, Random& random, double w, double h, int count) {
         const double r = random.Range(0.8, 3.0);
         cairo_new_path(cr);
         cairo_arc(cr, x, y, r, 0, 2 * kPi);
-        FillWith(cr, RadialPattern(x, y, r, {{0, Colour{1, 1, 1, 0.95}}, {1, Colour{1, 1, 1, 0}}}));
+        // Faint, so that the painted snow stays behind the bullets.
+        FillWith(cr, RadialPattern(x, y, r, {{0, Colour{1, 1, 1, 0.4}}, {1, Colour{1, 1, 1, 0}}}));
     }
 }
 

@@ -34,9 +34,11 @@ void WavyBand(cairo_t* cr, int size, double centre, double halfWidth, double wob
     cairo_close_path(cr);
 }
 
+// Fallen leaves lie in the ground's shade: muted and dark, so that the
+// bullets flying over them keep the brightest colours of the field.
 void Leaves(cairo_t* cr, Random& random, int size, int count, bool maple) {
-    const Colour colours[] = {Colour::Hex(0xD8402A), Colour::Hex(0xE87A28), Colour::Hex(0xE8B830),
-                              Colour::Hex(0xB0302A)};
+    const Colour colours[] = {Colour::Hex(0x7A3224), Colour::Hex(0x8A5226), Colour::Hex(0x86702E),
+                              Colour::Hex(0x682822)};
     for (int i = 0; i < count; ++i) {
         const double x = random.Range(0, size), y = random.Range(0, size);
         const double angle = random.Range(0, 2 * kPi), s = random.Range(5, 11);
@@ -119,8 +121,9 @@ void DrawTileFeature(cairo_t* cr, TileFeature feature, Random& random, int size)
             WavyBand(cr, size, mid, 70, 40);
             SetColour(cr, Colour::Hex(0xB88A58, 0.75));
             cairo_fill(cr);
-            Leaves(cr, random, size, 230, true);
-            Dabs(cr, random, size, 60, Colour::Hex(0xF4F8FF, 0.55), 3, 9);
+            Leaves(cr, random, size, 110, true);
+            // The first dusting of snow: wide and faint, never a pellet's bright dot.
+            Dabs(cr, random, size, 40, Colour::Hex(0xD8DEE8, 0.22), 10, 22);
             break;
         case TileFeature::Reeds:
             Ripples(cr, random, size, 60);
@@ -242,11 +245,9 @@ void DrawTileFeature(cairo_t* cr, TileFeature feature, Random& random, int size)
             break;
         case TileFeature::Moss:
             Dabs(cr, random, size, 140, Colour::Hex(0x3A7050, 0.5), 6, 16);
-            for (int i = 0; i < 60; ++i) {
-                const double x = random.Range(0, size), y = random.Range(0, size);
-                const double r = random.Range(2, 4);
-                Wrapped(cr, x, y, size, [&] { GlowOrb(cr, 0, 0, r, Colour::Hex(0xC8FF70)); });
-            }
+            // Fireflies over the moss: soft wide glows with no bright heart, so
+            // that none of them passes for a green pellet.
+            Dabs(cr, random, size, 45, Colour::Hex(0x7AA850, 0.3), 7, 13);
             break;
         case TileFeature::Sparkles:
             Dabs(cr, random, size, 60, Colour::Hex(0x9AB0D8, 0.35), 10, 30);
