@@ -22,6 +22,7 @@ constexpr int kIconSourceY = 216;
 constexpr int kLifeIconSourceX = 0;
 constexpr int kBombIconSourceX = 30;
 constexpr int kFullPowerSourceY = 240;
+constexpr int kExtraSourceY = 192;
 constexpr int kFullPower = 128;
 
 // One panel row: the label cell's source y, where the label and the value go.
@@ -109,7 +110,12 @@ void CShooting::DrawHud() {
         hud::DrawNumber(kPanelValueX, kRows[row].valueY, hud::FormatNumber(n, style),
                         hudImages.digits);
     };
-    value(RowStage, stage, NumberStyle::Plain);
+    if (gameMode == ModeExtra1 || gameMode == ModeExtra2) {
+        DrawImageRect(kPanelValueX, kRows[RowStage].valueY, 0, kExtraSourceY, kLabelWidth,
+                      kLabelHeight, hudImages.labels, 1, 0);
+    } else {
+        value(RowStage, stage, NumberStyle::Plain);
+    }
     value(RowHiScore, HiScore(), NumberStyle::TenDigits);
     value(RowScore, score, NumberStyle::TenDigits);
     const int lives = player ? player->lives : 0;

@@ -91,15 +91,17 @@ void PaintHudFrame(cairo_t* cr, Random& random) {
                                {{0, Colour::Hex(0x1A1E40)}, {1, Colour::Hex(0x2A1838)}}));
     Asanoha(cr, 0, 0, 640, 480, 28, Colour::Hex(0xFFFFFF, 0.06));
     // The score panel's plate and a few drifting leaves and flakes at its foot.
-    RoundedRect(cr, 394, 26, 236, 222, 8);
+    RoundedRect(cr, 394, 26, 236, 226, 8);
     FillWith(cr,
-             LinearPattern(0, 26, 0, 248,
+             LinearPattern(0, 26, 0, 252,
                            {{0, Colour::Hex(0x0C0E24, 0.85)}, {1, Colour::Hex(0x181030, 0.85)}}),
              true);
     SetColour(cr, kGoldLine.WithAlpha(0.7));
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-    for (double y : {60.0, 118.0, 168.0, 218.0}) {
+    // Dividers fall in the gaps between the rows the game draws (their
+    // labels are 24 px high at y 35, 65, 85, 125, 145, 172, 199 and 224).
+    for (double y : {61.0, 117.0, 169.0, 223.5}) {
         cairo_move_to(cr, 402, y);
         cairo_line_to(cr, 622, y);
     }
@@ -195,8 +197,10 @@ void PaintDialogueBox(cairo_t* cr) {
     SetColour(cr, Colour::Hex(0x8090D0, 0.6));
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
-    for (double x : {20.0, 600.0}) {
-        for (double y : {20.0, 115.0}) {
+    // The stars sit on the corners of the inner line, clear of the text, whose
+    // first glyph the game draws from (20, 15).
+    for (double x : {10.0, 610.0}) {
+        for (double y : {10.0, 125.0}) {
             StarPath(cr, x, y, 6, 2.5, 5, 0);
             SetColour(cr, kGoldLine);
             cairo_fill(cr);
@@ -242,15 +246,26 @@ void PaintPanelBox(cairo_t* cr, const ImageRecipe& recipe, Random& random) {
 
 void PaintCursor(cairo_t* cr, const ImageRecipe& recipe) {
     if (recipe.variant == 0) {
-        // A maple leaf that points at the entry.
-        GlowOrb(cr, 16, 16, 15, Colour::Hex(0xFF8040, 0.6), 0.1);
+        // A maple leaf that points at the entry, on a dark disc with a snow-white
+        // rim so that it shows on the heroines' red and orange too.
+        cairo_new_path(cr);
+        cairo_arc(cr, 16, 16, 14.5, 0, 2 * kPi);
+        FillWith(cr, RadialPattern(16, 16, 15,
+                                   {{0, Colour::Hex(0x1B1F3B, 0.95)},
+                                    {0.8, Colour::Hex(0x1B1F3B, 0.85)},
+                                    {1, Colour::Hex(0x1B1F3B, 0)}}));
+        cairo_new_path(cr);
+        cairo_arc(cr, 16, 16, 12.5, 0, 2 * kPi);
+        SetColour(cr, Colour::Hex(0xF4F7FF, 0.9));
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
         cairo_save(cr);
         cairo_translate(cr, 16, 16);
         cairo_rotate(cr, kPi / 2);
-        StarPath(cr, 0, 0, 11, 5, 5, 0);
+        StarPath(cr, 0, 0, 10, 4.5, 5, 0);
         cairo_restore(cr);
         FillWith(
-            cr, RadialPattern(16, 16, 12, {{0, Colour::Hex(0xFFE080)}, {1, Colour::Hex(0xE03A20)}}),
+            cr, RadialPattern(16, 16, 11, {{0, Colour::Hex(0xFFF0A0)}, {1, Colour::Hex(0xF0A030)}}),
             true);
         SetColour(cr, kInk);
         cairo_set_line_width(cr, 1.2);

@@ -4,8 +4,10 @@ namespace imagegen {
 namespace {
 
 constexpr LabelCell kTitleMenu[] = {
-    {0, 0, 140, 35, "はじめる", kMenuLabel},   {0, 35, 140, 35, "記録", kMenuLabel},
-    {0, 70, 140, 35, "設定", kMenuLabel},      {0, 105, 140, 35, "終了", kMenuLabel},
+    // The main menu's entries are centred in boxes as wide as their text from
+    // one left edge, so that they line up and none looks chosen.
+    {16, 0, 116, 35, "はじめる", kMenuLabel},  {16, 35, 64, 35, "記録", kMenuLabel},
+    {16, 70, 64, 35, "設定", kMenuLabel},      {16, 105, 64, 35, "終了", kMenuLabel},
     {0, 140, 192, 35, "キー設定", kMenuLabel}, {0, 175, 192, 35, "スペルカード", kMenuLabel},
 };
 
@@ -63,12 +65,21 @@ constexpr LabelCell kPause[] = {
     {0, 122, 62, 17, "PAUSE", kSmallLabel},
 };
 
+// The game draws each 70 px label cell at x 390, four pixels left of the
+// panel's plate: the text keeps to the cell's right 58 px, inside the plate.
 constexpr LabelCell kPanel[] = {
-    {0, 0, 70, 24, "ステージ", kPanelLabel}, {0, 24, 70, 24, "ハイスコア", kPanelLabel},
-    {0, 48, 70, 24, "スコア", kPanelLabel},  {0, 72, 70, 24, "残機", kPanelLabel},
-    {0, 96, 70, 24, "霊撃", kPanelLabel},    {0, 120, 70, 24, "霊力", kPanelLabel},
-    {0, 144, 70, 24, "得点", kPanelLabel},   {0, 168, 70, 24, "グレイズ", kPanelLabel},
-    {0, 216, 18, 16, nullptr, kLifeIcon},    {30, 216, 18, 16, nullptr, kBombIcon},
+    {10, 0, 58, 24, "ステージ", kPanelLabel},
+    {10, 24, 58, 24, "ハイスコア", kPanelLabel},
+    {10, 48, 58, 24, "スコア", kPanelLabel},
+    {10, 72, 58, 24, "残機", kPanelLabel},
+    {10, 96, 58, 24, "霊撃", kPanelLabel},
+    {10, 120, 58, 24, "霊力", kPanelLabel},
+    {10, 144, 58, 24, "得点", kPanelLabel},
+    {10, 168, 58, 24, "グレイズ", kPanelLabel},
+    // Shown in the stage row's value place in the extra modes, which have one stage.
+    {0, 192, 70, 24, "エクストラ", kPanelLabel},
+    {0, 216, 18, 16, nullptr, kLifeIcon},
+    {30, 216, 18, 16, nullptr, kBombIcon},
     {0, 240, 70, 24, "MAX", kHeadline},
 };
 

@@ -140,10 +140,12 @@ void PaintResult(Canvas& canvas, const ImageRecipe& recipe, Random& random) {
 
 void PaintTitlePicture(Canvas& canvas, Random& random) {
     cairo_t* cr = canvas.Cr();
-    // The four heroines, the first in front.
+    // The four heroines, the first in front. The title's logo runs from the
+    // top right to the bottom left and its menu stands at the bottom right,
+    // so Akane stands right of the logo's first two pieces, above the menu.
     DrawBust(cr, kShion, Expression::Happy, 250, 135, 46);
     DrawBust(cr, kYuu, Expression::Normal, 60, 150, 46);
-    DrawBust(cr, kAkane, Expression::Normal, 345, 230, 60);
+    DrawBust(cr, kAkane, Expression::Normal, 574, 178, 56);
     DrawBust(cr, kMidori, Expression::Happy, 150, 235, 72);
     FadeBottom(canvas, 0.82);
     DrawPetals(cr, random, 420, 480, 40, Colour::Hex(0xE86A3A));

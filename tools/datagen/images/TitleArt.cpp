@@ -221,22 +221,24 @@ void PaintStageTitle(cairo_t* cr, const ImageRecipe& recipe) {
     label.outline = kInk;
     label.outlineWidth = 1.4;
     DrawText(cr, stage.label, TextBox{0, 0, 58, 15}, label);
+    // The game lays the subtitle column 15 px right of the name column's left
+    // edge, over the name column's right half: the name keeps to the left
+    // 24 px of its column and the subtitle to the right 15 px of its own, both
+    // with thin outlines so that the glyphs keep their size in so narrow a column.
     TextStyle name;
     name.family = kMincho;
-    name.size = 30;
+    name.size = 20;
     name.fill = kWhite;
     name.fillBottom = Colour::Hex(0xC8D8FF);
     name.outline = kInk;
-    name.outlineWidth = 2.5;
-    name.glow = Colour::Hex(0x6080E0);
-    name.glowWidth = 3;
-    DrawVerticalText(cr, stage.name, TextBox{0, 15, 34, 223}, name);
+    name.outlineWidth = 1.2;
+    DrawVerticalText(cr, stage.name, TextBox{0, 15, 24, 223}, name);
     TextStyle sub;
-    sub.size = 15;
+    sub.size = 12;
     sub.fill = Colour::Hex(0xF0F0FF);
     sub.outline = kInk;
-    sub.outlineWidth = 1.6;
-    DrawVerticalText(cr, stage.subtitle, TextBox{34, 15, 24, 223}, sub);
+    sub.outlineWidth = 1.2;
+    DrawVerticalText(cr, stage.subtitle, TextBox{43, 15, 15, 223}, sub);
 }
 
 }  // namespace
