@@ -1,5 +1,7 @@
 #include "enemy/bullets/CEnemyRotShot3.h"
 
+#include <cmath>
+
 #include "play/CShooting.h"
 #include "services/PlayAudioFiles.h"
 
@@ -42,8 +44,12 @@ void CEnemyRotShot3::OnClosed() {
     }
     owner->PlaySe(se::EnemyShot2);
     phase += kTurnAfterBurst;
+    flightX = std::cos(phase);
+    flightY = std::sin(phase);
 }
 
 void CEnemyRotShot3::MoveClosed(float frameDelta) {
-    Fly(phase, static_cast<float>(speed), frameDelta);
+    const float step = static_cast<float>(speed) * frameDelta;
+    x += flightX * step;
+    y += flightY * step;
 }

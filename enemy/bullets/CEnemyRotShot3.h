@@ -22,4 +22,9 @@ class CEnemyRotShot3 : public CEnemyRotShot {
     virtual void OnClosed();
     // Every frame after that.
     virtual void MoveClosed(float frameDelta);
+
+  private:
+    // The flight after the burst keeps one heading, so its direction is worked out once.
+    float flightX = 0.0f;
+    float flightY = 0.0f;
 };
