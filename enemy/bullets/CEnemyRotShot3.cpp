@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "play/Angles.h"
 #include "play/CShooting.h"
 #include "services/PlayAudioFiles.h"
 
@@ -9,7 +10,7 @@ namespace {
 constexpr float kClosedRadius = 20.0f;
 constexpr int kFlightSpeed = 350;
 constexpr float kFanStep = 0.2617994f;
-constexpr float kTurnAfterBurst = 0.7853982f;
+constexpr float kTurnAfterBurst = angles::kQuarterPi;
 constexpr int kBurstBaseSpeed = 250;
 constexpr int kBurstSpeedPerSide = 50;
 constexpr int kBurstSpeedPerVolley = 50;
