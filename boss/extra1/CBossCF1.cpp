@@ -74,20 +74,6 @@ const CBoss::PhaseOp CBossCF1::kPhaseCells[Columns] = {
     Phase(&CBossCF1::CirclingWispsPhase),
     Phase(&CBossCF1::CounterRingsPhase),
     Phase(&CBossCF1::OrbitingEmitterPhase),
-    Phase(&CBossCF1::NoPhase),
-    Phase(&CBossCF1::NoPhase),
-    Phase(&CBossCF1::NoPhase),
-    Phase(&CBossCF1::NoPhase),
-    Phase(&CBossCF1::NoPhase),
-    Phase(&CBossCF1::NoPhase),
-    Phase(&CBossCF1::NoPhase),
-    Phase(&CBossCF1::NoPhase),
-    Phase(&CBossCF1::NoPhase),
-    Phase(&CBossCF1::NoPhase),
-    Phase(&CBossCF1::NoPhase),
-    Phase(&CBossCF1::NoPhase),
-    Phase(&CBossCF1::NoPhase),
-    Phase(&CBossCF1::NoPhase),
 };
 
 CBossCF1::CBossCF1(CShooting* sceneOwner, int pointX, int pointY, int)

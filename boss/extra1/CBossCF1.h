@@ -14,7 +14,7 @@ class CBossCF1 : public CBoss {
         CirclingWisps = 3,
         CounterRings = 4,
         OrbitingEmitter = 5,
-        Columns = 20,
+        Columns = 6,
     };
     static constexpr int kLife = 240000;
     static constexpr int kDoubleRingEnd = 199999;
