@@ -160,6 +160,7 @@ void CBoss::ChangePhase(const PhaseChange& change) {
     owner->ReseedRandom(change.reseed);
     subState = FlyingToDeclaration;
     subTimer = 0.0f;
+    timerA = 0.0f;
     speed = kDeclarationFlightSpeed;
     Pause(kPhaseChangePause, true);
 }

@@ -116,8 +116,8 @@ class CBoss : public CEnemy {
     void Wander(float frameDelta, float wait, int step, int ny, int y0);
     // The flight of a new phase to its declaration point; declares on arrival (true then).
     bool FlyToDeclaration(float frameDelta, int px, int py, int card, int bonus);
-    // The field cleared, the card ended, the next column, a reseed and a second of pause
-    // before the flight to the next declaration.
+    // The field cleared, the card ended, the next column, a reseed, the volley timer at 0 and
+    // a second of pause before the flight to the next declaration.
     void ChangePhase(const PhaseChange& change);
 
   private:

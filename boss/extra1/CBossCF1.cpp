@@ -133,7 +133,6 @@ void CBossCF1::DoubleRingPhase(float frameDelta) {
     }
     if (life <= kDoubleRingEnd) {
         ChangePhase({false, false, false, 0, kReseed});
-        timerA = 0.0f;
     }
 }
 
@@ -156,7 +155,6 @@ void CBossCF1::RisingBulletsPhase(float frameDelta) {
     }
     if (life <= kRisingBulletsEnd) {
         ChangePhase({false, true, true, 0, kReseed});
-        timerA = 0.0f;
     }
 }
 
@@ -172,7 +170,6 @@ void CBossCF1::CirclingWispsPhase(float frameDelta) {
     }
     if (life <= kCirclingWispsEnd) {
         ChangePhase({true, true, true, 0, kReseed});
-        timerA = 0.0f;
     }
 }
 
@@ -196,7 +193,6 @@ void CBossCF1::CounterRingsPhase(float frameDelta) {
     if (life <= kCounterRingsEnd) {
         ChangePhase({true, false, false, 0, kReseed});
         spinAngle = 0.0f;
-        timerA = 0.0f;
     }
 }
 

@@ -195,7 +195,6 @@ void CBossCF3::EndPhase(const PhaseEnd& end, int nextSubState) {
     ChangePhase({end.killEnemies, end.dropItems, end.endsCard, end.keepBackground, kReseed});
     subState = nextSubState;
     baseAngle = 0.0f;
-    timerA = 0.0f;
     bombProof = false;
     alpha = 255;
     poseRow = 0;
