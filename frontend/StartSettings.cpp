@@ -213,8 +213,7 @@ void CStart::ChooseSetting() {
 }
 
 void CStart::LeaveSettings() {
-    menuState = SettingsFade;
-    slideIn = false;
+    LeaveSubScreen(SettingsFade);
     // The rebuilt title comes back at once: the cross-fade would show the old frame.
     if (ApplyWindowMode()) {
         menuState = MainMenu;
@@ -225,7 +224,6 @@ void CStart::LeaveSettings() {
     playScene->startBombs = bombsChoice;
     playScene->SaveSettings();
     PlayMenuSound(SoundDecide);
-    TitleElementsReturn();
 }
 
 bool CStart::ApplyWindowMode() {
