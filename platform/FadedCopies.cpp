@@ -1,13 +1,11 @@
 #include "platform/FadedCopies.h"
 
-#include <functional>
-
 namespace platform {
 
 std::size_t FadedCopies::KeyHash::operator()(const Key& key) const {
     std::size_t seed = 0;
     for (int part : {key.serial, key.cellX, key.cellY, key.cellW, key.cellH, key.strength}) {
-        seed ^= std::hash<int>()(part) + 0x9E3779B97F4A7C15ull + (seed << 6) + (seed >> 2);
+        MixHash(seed, part);
     }
     return seed;
 }

@@ -3,11 +3,18 @@
 
 #include <cassert>
 #include <cstddef>
+#include <functional>
 #include <list>
 #include <unordered_map>
 #include <utility>
 
 namespace platform {
+
+// Folds one more part of a cache key into its hash.
+template <class T>
+void MixHash(std::size_t& seed, const T& value) {
+    seed ^= std::hash<T>()(value) + 0x9E3779B97F4A7C15ull + (seed << 6) + (seed >> 2);
+}
 
 template <class Key, class Value, class Hash = std::hash<Key>>
 class LruCache {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <numbers>
 
 namespace platform {
@@ -10,11 +9,6 @@ namespace {
 
 // Rows of a turned copy cut to their own bounds together.
 constexpr int kBandRows = 4;
-
-template <class T>
-void Mix(std::size_t& seed, const T& value) {
-    seed ^= std::hash<T>()(value) + 0x9E3779B97F4A7C15ull + (seed << 6) + (seed >> 2);
-}
 
 // The smallest rectangle of rows [top, bottom) holding every pixel that is not fully
 // transparent; empty when there is none.
@@ -54,11 +48,11 @@ std::size_t TurnedCells::KeyHash::operator()(const Key& key) const {
     std::size_t seed = 0;
     for (int part : {key.serial, key.cellX, key.cellY, key.cellW, key.cellH, key.width, key.height,
                      key.step}) {
-        Mix(seed, part);
+        MixHash(seed, part);
     }
-    Mix(seed, key.centreX);
-    Mix(seed, key.centreY);
-    Mix(seed, key.mirror);
+    MixHash(seed, key.centreX);
+    MixHash(seed, key.centreY);
+    MixHash(seed, key.mirror);
     return seed;
 }
 
