@@ -12,8 +12,7 @@ std::size_t FadedCopies::KeyHash::operator()(const Key& key) const {
 
 Texture* FadedCopies::Find(SDL_Renderer* renderer, DecodedPixels& decoded, ImageStore& images,
                            Image& image, const SDL_Rect& cell, std::uint8_t strength) {
-    if (cell.w <= 0 || cell.h <= 0 || cell.w * cell.h > kMaxFadedPixels || cell.x < 0 ||
-        cell.y < 0 || cell.x + cell.w > image.keyed.width || cell.y + cell.h > image.keyed.height) {
+    if (!image.Holds(cell) || cell.w * cell.h > kMaxFadedPixels) {
         return nullptr;
     }
     const Key key{image.serial, cell.x, cell.y, cell.w, cell.h, strength};

@@ -30,6 +30,12 @@ struct Image {
     // Its handle, which no other picture gets while the kit runs.
     int serial = 0;
     bool twinTried = false;
+
+    // True when `cell` is not empty and lies wholly inside the picture.
+    bool Holds(const SDL_Rect& cell) const {
+        return cell.w > 0 && cell.h > 0 && cell.x >= 0 && cell.y >= 0 &&
+               cell.x + cell.w <= keyed.width && cell.y + cell.h <= keyed.height;
+    }
 };
 
 class ImageStore {

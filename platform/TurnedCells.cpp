@@ -64,8 +64,7 @@ TurnedCells::Bands* TurnedCells::Find(SDL_Renderer* renderer, DecodedPixels& dec
     const int width = int(target.w);
     const int height = int(target.h);
     if (width <= 0 || height <= 0 || width > kMaxTurnedSide || height > kMaxTurnedSide ||
-        cell.w <= 0 || cell.h <= 0 || cell.x < 0 || cell.y < 0 ||
-        cell.x + cell.w > image.keyed.width || cell.y + cell.h > image.keyed.height) {
+        !image.Holds(cell)) {
         return nullptr;
     }
     const double turns = degrees / 360.0;
