@@ -1,7 +1,6 @@
 // The escorts bosses bring in: ordinary members of the enemy list that the
 // boss never frees; they leave when it clears the field.
 #include <algorithm>
-#include <new>
 
 #include "boss/extra1/CBossCF1Enemy.h"
 #include "boss/extra1/CBossCF3Enemy.h"
@@ -77,12 +76,9 @@ void CShooting::SpawnThickLaser(int x, int y) {
 }
 
 CEnemy* CShooting::SpawnTurret(int style, int x, int y, int dropKind, CEnemy* commander, int slot) {
-    auto* turret = new (std::nothrow)
-        CBoss3Enemy1(this, images->Get(kTurretSheet), kTurretCell, kTurretCell, x - kTurretOffset,
-                     y - kTurretOffset, kTurretBody, CEnemy::kEnemyShotMargin, dropKind, gameMode);
-    if (turret == nullptr) {
-        return nullptr;
-    }
+    auto* turret = new CBoss3Enemy1(this, images->Get(kTurretSheet), kTurretCell, kTurretCell,
+                                    x - kTurretOffset, y - kTurretOffset, kTurretBody,
+                                    CEnemy::kEnemyShotMargin, dropKind, gameMode);
     const bool rings = style == CBoss3Enemy1::RingStyle;
     // The sheet's second row shows the ring turret.
     spawn::ApplyStats(*turret, rings ? kRingStats : kFanStats, rings ? 1 : 0);

@@ -121,8 +121,7 @@ void CBoss3::SpawnWave(int style) {
             owner->SpawnTurret(style, static_cast<int>(x) + spot.dx, static_cast<int>(y) + spot.dy,
                                spot.dropKind, this, slot);
         escorts[static_cast<std::size_t>(slot)] = ObjectRef<CEnemy>(turret);
-        // A turret that could not be made is not waited for.
-        escortsLeft += turret != nullptr ? 1 : 0;
+        ++escortsLeft;
     }
 }
 
