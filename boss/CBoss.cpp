@@ -32,11 +32,16 @@ CBoss::CBoss(CShooting* sceneOwner, int sheet, const BossTraits& traits, int lef
 }
 
 int CBoss::NameImage() const {
-    return owner->bossName;
+    return ownNameImage >= 0 ? owner->images->Get(ownNameImage) : owner->bossName;
 }
 
 int CBoss::PortraitImage() const {
-    return owner->stagePortrait;
+    return ownPortraitImage >= 0 ? owner->images->Get(ownPortraitImage) : owner->stagePortrait;
+}
+
+void CBoss::UseOwnPictures(int nameImage, int portraitImage) {
+    ownNameImage = nameImage;
+    ownPortraitImage = portraitImage;
 }
 
 void CBoss::Update(float frameDelta) {

@@ -65,9 +65,9 @@ class CBoss : public CEnemy {
     // The sheet cell (animFrame, poseRow), then the lights.
     void Draw() override;
     // The name under the life bar and the spell cut-in portrait: the stage's own boss's,
-    // unless the boss is one met on the way.
-    virtual int NameImage() const;
-    virtual int PortraitImage() const;
+    // unless the boss brings its own.
+    int NameImage() const;
+    int PortraitImage() const;
     // A step through the class's cells every 0.15 s.
     void Animate(float frameDelta) override;
 
@@ -120,11 +120,18 @@ class CBoss : public CEnemy {
     // a second of pause before the flight to the next declaration.
     void ChangePhase(const PhaseChange& change);
 
+    // A boss met on the way names and shows itself with these play images.
+    void UseOwnPictures(int nameImage, int portraitImage);
+
   private:
     static constexpr int kSheetCell = 96;
     static constexpr int kSheetColumns = 4;
 
     void RunPhase(float frameDelta);
+
+    // Play-image indices, or -1 for the stage's own pictures.
+    int ownNameImage = -1;
+    int ownPortraitImage = -1;
 
     PhaseTable table;
     int animationCells;

@@ -68,12 +68,9 @@ float RandomTurn(CShooting& play) {
 }  // namespace
 
 const CBoss::PhaseOp CBossCF1::kPhaseCells[Columns] = {
-    Phase(&CBossCF1::EntryPhase),
-    Phase(&CBossCF1::DoubleRingPhase),
-    Phase(&CBossCF1::RisingBulletsPhase),
-    Phase(&CBossCF1::CirclingWispsPhase),
-    Phase(&CBossCF1::CounterRingsPhase),
-    Phase(&CBossCF1::OrbitingEmitterPhase),
+    Phase(&CBossCF1::EntryPhase),         Phase(&CBossCF1::DoubleRingPhase),
+    Phase(&CBossCF1::RisingBulletsPhase), Phase(&CBossCF1::CirclingWispsPhase),
+    Phase(&CBossCF1::CounterRingsPhase),  Phase(&CBossCF1::OrbitingEmitterPhase),
 };
 
 CBossCF1::CBossCF1(CShooting* sceneOwner, int pointX, int pointY, int)
@@ -86,18 +83,12 @@ CBossCF1::CBossCF1(CShooting* sceneOwner, int pointX, int pointY, int)
              Entry,
              kAnimationCells,
              {kPhaseCells, 1, Columns}},
-            pointX, pointY, 0) {}
+            pointX, pointY, 0) {
+    UseOwnPictures(kNameImage, kPortraitImage);
+}
 
 void CBossCF1::Draw() {
     DrawSheetCell(0);
-}
-
-int CBossCF1::NameImage() const {
-    return owner->images->Get(kNameImage);
-}
-
-int CBossCF1::PortraitImage() const {
-    return owner->images->Get(kPortraitImage);
 }
 
 bool CBossCF1::Arrived(float frameDelta) {

@@ -27,8 +27,6 @@ class CBossCF1 : public CBoss {
 
     // Always the sheet's first row.
     void Draw() override;
-    int NameImage() const override;
-    int PortraitImage() const override;
 
     float spinAngle = 0.0f;
 

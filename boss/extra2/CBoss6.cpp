@@ -71,14 +71,8 @@ CBoss6::CBoss6(CShooting* sceneOwner, int pointX, int pointY, int)
              Entry,
              kAnimationCells,
              {kPhaseCells, 1, Columns}},
-            pointX, pointY, 0) {}
-
-int CBoss6::NameImage() const {
-    return owner->images->Get(kNameImage);
-}
-
-int CBoss6::PortraitImage() const {
-    return owner->images->Get(kPortraitImage);
+            pointX, pointY, 0) {
+    UseOwnPictures(kNameImage, kPortraitImage);
 }
 
 void CBoss6::EntryPhase(float frameDelta) {

@@ -30,9 +30,6 @@ class CBoss6 : public CBoss {
     int laserCount = 0;
     bool toggle = false;
 
-    int NameImage() const override;
-    int PortraitImage() const override;
-
   private:
     void EntryPhase(float frameDelta);
     void FightPhase(float frameDelta);
