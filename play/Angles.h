@@ -10,6 +10,8 @@ namespace angles {
 constexpr float kPi = 3.1415927f;
 constexpr float kHalfPi = 1.5707964f;
 constexpr float kQuarterPi = 0.7853982f;
+// Fifteen degrees, the step of the narrow fans and pairs.
+constexpr float kTwelfthPi = 0.2617994f;
 constexpr float kFullTurn = 6.2831855f;
 // Whole degrees to radians the game's way: 3.14 / 180, not pi / 180.
 constexpr float kDegree = 0.017444445f;

@@ -9,7 +9,7 @@
 namespace {
 constexpr float kClosedRadius = 20.0f;
 constexpr int kFlightSpeed = 350;
-constexpr float kFanStep = 0.2617994f;
+constexpr float kFanStep = angles::kTwelfthPi;
 constexpr float kTurnAfterBurst = angles::kQuarterPi;
 constexpr int kBurstBaseSpeed = 250;
 constexpr int kBurstSpeedPerSide = 50;

@@ -1,6 +1,7 @@
 #include "enemy/kinds/CEnemy11.h"
 
 #include "enemy/bullets/BulletLook.h"
+#include "play/Angles.h"
 #include "play/CShooting.h"
 
 namespace {
@@ -14,7 +15,7 @@ constexpr int kRingSpeed = 100;
 constexpr int kLayerGain = 30;
 constexpr int kLayerBase = 180;
 constexpr int kLayerStep = 70;
-constexpr float kPairHalfAngle = 0.2617994f;
+constexpr float kPairHalfAngle = angles::kTwelfthPi;
 }  // namespace
 
 void CEnemy11::Update(float frameDelta) {

@@ -1,13 +1,14 @@
 #include "enemy/kinds/CEnemy4.h"
 
 #include "enemy/bullets/BulletLook.h"
+#include "play/Angles.h"
 #include "play/CShooting.h"
 
 namespace {
 constexpr int kLayerGain = 20;
 constexpr int kLayerBase = 180;
 constexpr int kLayerStep = 70;
-constexpr float kPairHalfAngle = 0.2617994f;
+constexpr float kPairHalfAngle = angles::kTwelfthPi;
 }  // namespace
 
 void CEnemy4::Update(float frameDelta) {

@@ -175,7 +175,7 @@ TEST_F(OrbitBulletsTest, AClosingRingBurstsWhereItClosesThenFliesOffAlongItsPhas
     EXPECT_EQ(shots[6]->speed, 400);
     EXPECT_EQ(shots[0]->frameX, bulletcolour::Cyan);
     const float burstPhase = phaseBefore + 0.02f;
-    EXPECT_NEAR(shots[0]->angle, burstPhase - 0.2617994f, 1e-4f);
+    EXPECT_NEAR(shots[0]->angle, burstPhase - angles::kTwelfthPi, 1e-4f);
     EXPECT_NEAR(sphere.phase, burstPhase + angles::kQuarterPi, 1e-4f);
     const float x = sphere.x;
     const float y = sphere.y;
