@@ -41,8 +41,12 @@ bool CJikiShot::CheckOut() {
 }
 
 void CJikiShot::MoveStraight(float angle, float frameDelta) {
-    const float step = static_cast<float>(speed) * frameDelta;
-    x += std::cos(angle) * step;
-    y += std::sin(angle) * step;
+    Fly(angle, static_cast<float>(speed), frameDelta);
     CheckOut();
+}
+
+void CJikiShot::Fly(float heading, float pixelsPerSecond, float frameDelta) {
+    const float step = pixelsPerSecond * frameDelta;
+    x += std::cos(heading) * step;
+    y += std::sin(heading) * step;
 }

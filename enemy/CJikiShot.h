@@ -25,6 +25,8 @@ class CJikiShot : public ListLinks<CJikiShot> {
 
     // Straight flight along `angle`, the motion of the simplest kinds.
     void MoveStraight(float angle, float frameDelta);
+    // Straight flight along `heading` at a speed other than `speed`; no CheckOut.
+    void Fly(float heading, float pixelsPerSecond, float frameDelta);
 
     CShooting* owner;
     int image;

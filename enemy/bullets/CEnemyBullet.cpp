@@ -48,12 +48,6 @@ void CEnemyBullet::Draw() {
     }
 }
 
-void CEnemyBullet::Fly(float heading, float pixelsPerSecond, float frameDelta) {
-    const float step = pixelsPerSecond * frameDelta;
-    x += std::cos(heading) * step;
-    y += std::sin(heading) * step;
-}
-
 bool CEnemyBullet::CheckOutOf(const RemovalBox& box) {
     if (OutsideBox(box.left, box.top, box.right, box.bottom)) {
         dead = true;

@@ -22,8 +22,6 @@ class CEnemyBullet : public CJikiShot {
         float right;
         float bottom;
     };
-    // Straight flight along `heading` at a speed other than `speed`; no CheckOut.
-    void Fly(float heading, float pixelsPerSecond, float frameDelta);
     // CheckOut against a removal box of the kind's own.
     bool CheckOutOf(const RemovalBox& box);
     // The whole image turned by `turn` radians about the centre.
