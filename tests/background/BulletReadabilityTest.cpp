@@ -1,9 +1,11 @@
 // Bullets read on every background. The field is rendered with the real
 // pictures, the weather and the front layers over it; then every enemy bullet
-// image is tried at every place of it (measure in FieldContrast.h), and the
-// field is searched for shapes that could pass for a bullet.
+// image and every player shot is tried at every place of it (measure in
+// FieldContrast.h), and the field is searched for shapes that could pass for
+// a bullet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <iterator>
@@ -26,6 +28,15 @@ using readability::Sprite;
 constexpr int kStep = 6;
 // The WCAG ratio every bullet's body holds against the field around it.
 constexpr double kBulletContrast = 2.0;
+// Player shots are drawn faint on purpose, a third or a fifth opaque, so that
+// they never hide a bullet; all they can do is lift the field a little (with a
+// dark rim pressing it down beside them). A third-opaque or added shot holds
+// 1.5, as clear as a shot stream needs to be at a glance. A shot drawn a
+// fifth opaque cannot pass about 1.7 even on a flat field at the ceiling's
+// light, and the field's own edges take some of that, so it holds 1.1: above
+// the 1.0 of a shot the colour of the field under it, the fault this catches.
+constexpr double kShotContrast = 1.5;
+constexpr double kFaintShotContrast = 1.1;
 // A background shape counts as a bullet's double when it is a bullet's size
 // (6-40 px), lit like a bullet's core and as far above its surroundings.
 constexpr int kSpotMinExtent = 6;
@@ -58,16 +69,23 @@ constexpr BulletFile kEnemyBullets[] = {
     {"blueSphere.dds", 1, Blend::Add},     {"pinkSphere.dds", 1, Blend::Add},
 };
 
+bool Decode(const char* file, platform::PixelImage& image) {
+    const std::string path = std::string(ZENTARI_GAME_FOLDER) + "/BITMAP/" + file;
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    if (!platform::DecodeDds(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(),
+                             image)) {
+        ADD_FAILURE() << "cannot read " << path;
+        return false;
+    }
+    return true;
+}
+
 std::vector<Sprite> Load(std::span<const BulletFile> files) {
     std::vector<Sprite> sprites;
     for (const BulletFile& file : files) {
-        const std::string path = std::string(ZENTARI_GAME_FOLDER) + "/BITMAP/" + file.path;
-        std::ifstream in(path, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
         platform::PixelImage image;
-        if (!platform::DecodeDds(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(),
-                                 image)) {
-            ADD_FAILURE() << "cannot read " << path;
+        if (!Decode(file.path, image)) {
             continue;
         }
         const int cell = image.width / file.cells;
@@ -85,6 +103,64 @@ std::vector<Sprite> Load(std::span<const BulletFile> files) {
             }
             sprites.push_back(std::move(sprite));
         }
+    }
+    return sprites;
+}
+
+struct ShotFile {
+    const char* path;
+    const char* use;
+    int drawAlpha;
+    Blend blend;
+    double scale;
+    // The picture points right and is drawn turned to fly up.
+    bool pointsRight;
+    double threshold;
+};
+
+// Every ship's main shot and its options' shots, with the alpha, blend and
+// size they are drawn with (bombs are not shots).
+constexpr ShotFile kPlayerShots[] = {
+    {"fshotb.dds", "ship 0 main shot", 80, Blend::Alpha, 1.0, false, kShotContrast},
+    {"fshotr.dds", "ship 1 main shot", 80, Blend::Alpha, 1.0, false, kShotContrast},
+    {"fshotm.dds", "ship 2 main shot", 80, Blend::Alpha, 1.0, false, kShotContrast},
+    {"diaShotL.dds", "ship 3 main shot", 80, Blend::Add, 1.0, false, kShotContrast},
+    {"diaShot.dds", "ship 3 side shot", 50, Blend::Add, 1.0, false, kFaintShotContrast},
+    {"fshotm.dds", "wide, guided and curving option shot", 50, Blend::Alpha, 1.0, false,
+     kFaintShotContrast},
+    {"fshotg.dds", "missile option shot", 50, Blend::Alpha, 1.0, false, kFaintShotContrast},
+    {"fshotm.dds", "option mini laser", 120, Blend::Add, 0.6, false, kShotContrast},
+    {"needle.dds", "option needle", 80, Blend::Add, 1.0, true, kShotContrast},
+};
+
+// The shot as it lands on the screen: scaled about its centre (nearest pixel)
+// and, for a picture that points right, turned a quarter to point up.
+std::vector<std::pair<Sprite, double>> LoadShots() {
+    std::vector<std::pair<Sprite, double>> sprites;
+    for (const ShotFile& file : kPlayerShots) {
+        platform::PixelImage image;
+        if (!Decode(file.path, image)) {
+            continue;
+        }
+        const int w = file.pointsRight ? image.height : image.width;
+        const int h = file.pointsRight ? image.width : image.height;
+        Sprite sprite{std::string(file.use) + " (" + file.path + ")",
+                      std::max(1, int(w * file.scale + 0.5)),
+                      std::max(1, int(h * file.scale + 0.5)),
+                      {},
+                      file.blend,
+                      file.drawAlpha};
+        for (int y = 0; y < sprite.height; ++y) {
+            for (int x = 0; x < sprite.width; ++x) {
+                const int u = std::min(w - 1, int((x + 0.5) / file.scale));
+                const int v = std::min(h - 1, int((y + 0.5) / file.scale));
+                // Turning right-pointing art to point up: screen (u, v) reads picture (w-1-v, u).
+                const int px = file.pointsRight ? image.width - 1 - v : u;
+                const int py = file.pointsRight ? u : v;
+                sprite.pixels.push_back(image.pixels[std::size_t(py * image.width + px)]);
+            }
+        }
+        sprites.emplace_back(std::move(sprite), file.threshold);
     }
     return sprites;
 }
@@ -148,18 +224,13 @@ class BulletReadability : public StageScene, public ::testing::WithParamInterfac
 
 constexpr float kScrolls[] = {0.0f, 256.0f, 511.0f};
 
-// The worst contrast of the sprites over the field, each checked against the threshold.
-double ExpectReadable(const FieldContrast& field, const std::vector<Sprite>& sprites,
+// The worst contrast of `sprite` over the field, checked against `threshold`.
+double ExpectReadable(const FieldContrast& field, const Sprite& sprite, double threshold,
                       const View& view, float scroll) {
-    double worst = 1e9;
-    for (const Sprite& sprite : sprites) {
-        const readability::Place place = field.WorstBody(sprite, kStep);
-        worst = std::min(worst, place.contrast);
-        EXPECT_GE(place.contrast, kBulletContrast)
-            << sprite.name << " on " << view.name << ", scroll " << scroll << ", at (" << place.x
-            << ", " << place.y << ")";
-    }
-    return worst;
+    const readability::Place place = field.WorstBody(sprite, kStep);
+    EXPECT_GE(place.contrast, threshold) << sprite.name << " on " << view.name << ", scroll "
+                                         << scroll << ", at (" << place.x << ", " << place.y << ")";
+    return place.contrast;
 }
 }  // namespace
 
@@ -169,9 +240,27 @@ TEST_P(BulletReadability, EveryBulletStandsOutEverywhere) {
     double worst = 1e9;
     for (float scroll : kScrolls) {
         Hold(scroll);
-        worst = std::min(worst, ExpectReadable(FieldContrast(), bullets, GetParam(), scroll));
+        const FieldContrast field;
+        for (const Sprite& bullet : bullets) {
+            worst =
+                std::min(worst, ExpectReadable(field, bullet, kBulletContrast, GetParam(), scroll));
+        }
     }
     RecordProperty("worstBullet", std::to_string(worst));
+}
+
+TEST_P(BulletReadability, EveryPlayerShotStandsOutEverywhere) {
+    const auto shots = LoadShots();
+    ASSERT_EQ(shots.size(), std::size(kPlayerShots));
+    double worst = 1e9;
+    for (float scroll : kScrolls) {
+        Hold(scroll);
+        const FieldContrast field;
+        for (const auto& [shot, threshold] : shots) {
+            worst = std::min(worst, ExpectReadable(field, shot, threshold, GetParam(), scroll));
+        }
+    }
+    RecordProperty("worstShot", std::to_string(worst));
 }
 
 TEST_P(BulletReadability, NoBackgroundShapeLooksLikeABullet) {

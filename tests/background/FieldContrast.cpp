@@ -1,7 +1,9 @@
 #include "background/FieldContrast.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <numeric>
 
 #include "platform/Headless.h"
 
@@ -9,12 +11,17 @@ namespace readability {
 namespace {
 constexpr int kRing = 3;
 constexpr std::uint32_t kHalfAlpha = 128;
-// Glow fainter than this counts as background around the sprite.
-constexpr std::uint32_t kClearAlpha = 26;
 
 double Linear(std::uint32_t channel) {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> linear{};
+        for (std::size_t i = 0; i < linear.size(); ++i) {
+            const double c = double(i) / 255.0;
+            linear[i] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        }
+        return linear;
+    }();
+    return table[channel];
 }
 
 std::uint32_t Channel(std::uint32_t rgb, int shift) {
@@ -22,16 +29,16 @@ std::uint32_t Channel(std::uint32_t rgb, int shift) {
 }
 
 // One channel of the sprite pixel drawn over the field as the game blends it.
-std::uint32_t Blended(std::uint32_t sprite, std::uint32_t field, int shift, Blend blend) {
-    const double a = Channel(sprite, 24) / 255.0;
+std::uint32_t Blended(std::uint32_t sprite, std::uint32_t field, int shift, const Sprite& how) {
+    const double a = Channel(sprite, 24) / 255.0 * how.drawAlpha / 255.0;
     const double s = Channel(sprite, shift), f = Channel(field, shift);
-    const double out = blend == Blend::Add ? f + s * a : s * a + f * (1 - a);
+    const double out = how.blend == Blend::Add ? f + s * a : s * a + f * (1 - a);
     return static_cast<std::uint32_t>(std::min(255.0, out + 0.5));
 }
 
-std::uint32_t Composite(std::uint32_t sprite, std::uint32_t field, Blend blend) {
-    return Blended(sprite, field, 16, blend) << 16 | Blended(sprite, field, 8, blend) << 8 |
-           Blended(sprite, field, 0, blend);
+std::uint32_t Composite(std::uint32_t sprite, std::uint32_t field, const Sprite& how) {
+    return Blended(sprite, field, 16, how) << 16 | Blended(sprite, field, 8, how) << 8 |
+           Blended(sprite, field, 0, how);
 }
 
 struct Mask {
@@ -39,7 +46,7 @@ struct Mask {
     std::vector<std::pair<int, int>> ring;
 };
 
-// The pixels at half alpha or more, and the clear pixels around them out to the ring's width.
+// The pixels at half alpha or more, and the fainter pixels around them out to the ring's width.
 Mask Outline(const Sprite& sprite) {
     auto alpha = [&](int x, int y) -> std::uint32_t {
         if (x < 0 || y < 0 || x >= sprite.width || y >= sprite.height) {
@@ -54,12 +61,12 @@ Mask Outline(const Sprite& sprite) {
             const std::uint32_t a = alpha(x, y);
             if (a >= kHalfAlpha) {
                 mask.body.emplace_back(x, y);
-            } else if (a < kClearAlpha) {
+            } else {
                 mask.ring.emplace_back(x, y);
             }
         }
     }
-    // Only the clear pixels near the sprite's body belong to its surroundings.
+    // Only the pixels near the sprite's body belong to its surroundings.
     std::erase_if(mask.ring, [&](const std::pair<int, int>& p) {
         for (int dy = -kRing; dy <= kRing; ++dy) {
             for (int dx = -kRing; dx <= kRing; ++dx) {
@@ -114,19 +121,23 @@ double FieldContrast::BoxMean(int x0, int y0, int x1, int y1) const {
 
 Place FieldContrast::WorstBody(const Sprite& sprite, int step) const {
     const Mask mask = Outline(sprite);
+    // The sprite's pixel at (x, y), clear outside it.
+    const auto pixel = [&](int x, int y) -> std::uint32_t {
+        if (x < 0 || y < 0 || x >= sprite.width || y >= sprite.height) {
+            return 0;
+        }
+        return sprite.pixels[std::size_t(y) * std::size_t(sprite.width) + std::size_t(x)];
+    };
     Place worst{1e9, 0, 0};
     for (int top = kRing; top + sprite.height + kRing <= kHeight; top += step) {
         for (int left = kRing; left + sprite.width + kRing <= kWidth; left += step) {
-            double body = 0.0;
-            for (const auto& [x, y] : mask.body) {
-                const std::uint32_t s =
-                    sprite.pixels[std::size_t(y) * std::size_t(sprite.width) + std::size_t(x)];
-                body += Luminance(Composite(s, Rgb(left + x, top + y), sprite.blend));
-            }
-            double ring = 0.0;
-            for (const auto& [x, y] : mask.ring) {
-                ring += At(left + x, top + y);
-            }
+            // Body and ring as drawn: the sprite's faint rim lies over the ring too.
+            const auto drawn = [&](double sum, const std::pair<int, int>& p) {
+                const auto [x, y] = p;
+                return sum + Luminance(Composite(pixel(x, y), Rgb(left + x, top + y), sprite));
+            };
+            const double body = std::accumulate(mask.body.begin(), mask.body.end(), 0.0, drawn);
+            const double ring = std::accumulate(mask.ring.begin(), mask.ring.end(), 0.0, drawn);
             const double contrast =
                 ContrastRatio(body / double(mask.body.size()), ring / double(mask.ring.size()));
             if (contrast < worst.contrast) {

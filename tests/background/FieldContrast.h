@@ -5,9 +5,11 @@
 // and contrast is the WCAG ratio (L1 + 0.05) / (L2 + 0.05). A sprite's body is
 // every pixel of it at half alpha or more (its core and the inner part of its
 // rim), composited over the field the way the game draws it, and its
-// brightness the mean over them; its local background is the field's mean in
-// a ring three pixels wide around the body. A sprite holds on a field when the
-// ratio of the two clears the threshold at every place it is tried at.
+// brightness the mean over them; its local background is the mean of a ring
+// three pixels wide around the body as drawn, the field with the sprite's
+// fainter rim over it, so that a dark outline counts. A sprite holds on a
+// field when the ratio of the two clears the threshold at every place it is
+// tried at.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +27,8 @@ struct Sprite {
     // 0xAARRGGBB, rows top to bottom.
     std::vector<std::uint32_t> pixels;
     Blend blend = Blend::Alpha;
+    // The alpha it is drawn with, 0-255, on top of its own pixels' alpha.
+    int drawAlpha = 255;
 };
 
 struct Place {

@@ -23,16 +23,17 @@ void WrappedY(cairo_t* cr, double y, double height, const std::function<void()>&
     }
 }
 
-// Dark stone with a dim window: the lanterns stand beside the field's edges,
-// where shots and bullets pass over them.
+// Grey stone near the snow's own light, with a dim window: the lanterns stand
+// beside the field's edges, where shots and bullets pass over them, so they
+// draw no hard dark edge there.
 void StoneLantern(cairo_t* cr, double x, double y, double s) {
     auto block = [&](double w, double h, double top) {
         RoundedRect(cr, x - w / 2, y + top, w, h, 1.5);
         FillWith(cr,
                  LinearPattern(x - w / 2, 0, x + w / 2, 0,
-                               {{0, Colour::Hex(0x4A4A4E)}, {1, Colour::Hex(0x2E2E34)}}),
+                               {{0, Colour::Hex(0x8A8A92)}, {1, Colour::Hex(0x6A6A74)}}),
                  true);
-        SetColour(cr, Colour::Hex(0x2A2A30));
+        SetColour(cr, Colour::Hex(0x5A5A64));
         cairo_set_line_width(cr, 1.2);
         cairo_stroke(cr);
     };
@@ -63,7 +64,10 @@ void PaintShrineSky(cairo_t* cr, Random& random, double w, double h) {
 // The torii, `w` by `h` from the origin.
 void ShrineGate(cairo_t* cr, double w, double h) {
     const Colour vermilion = Colour::Hex(0xD8402A);
-    const Colour ink = Colour::Hex(0x2A1410);
+    // Charcoal, not black: the gate crosses the whole field, and a black beam
+    // beside the snow would be an edge no faint shot shows over.
+    const Colour ink = Colour::Hex(0x4A3430);
+    const Colour charcoal = Colour::Hex(0x5A4C54);
     auto beam = [&](double x, double y, double bw, double bh, const Colour& c) {
         cairo_rectangle(cr, x, y, bw, bh);
         FillWith(cr, LinearPattern(0, y, 0, y + bh, {{0, c.Lighter(0.2)}, {1, c.Darker(0.25)}}),
@@ -79,17 +83,17 @@ void ShrineGate(cairo_t* cr, double w, double h) {
     cairo_line_to(cr, w - 10, 32);
     cairo_curve_to(cr, w * 0.7, 40, w * 0.3, 40, 10, 32);
     cairo_close_path(cr);
-    SetColour(cr, Colour::Hex(0x2A2228));
+    SetColour(cr, charcoal);
     cairo_fill_preserve(cr);
     SetColour(cr, ink);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
     beam(18, 36, w - 36, 14, vermilion);
     beam(30, 70, w - 60, 12, vermilion);
-    beam(w / 2 - 14, 48, 28, 24, Colour::Hex(0x3A3038));
+    beam(w / 2 - 14, 48, 28, 24, charcoal.Lighter(0.1));
     for (double x : {44.0, w - 44.0 - 22}) {
         beam(x, 48, 22, h - 48, vermilion);
-        beam(x - 4, h - 14, 30, 14, Colour::Hex(0x2A2228));
+        beam(x - 4, h - 14, 30, 14, charcoal);
     }
     // Snow along the beams.
     for (double y : {34.0, 68.0}) {
@@ -108,9 +112,16 @@ void PaintShrineRoad(cairo_t* cr, Random& random, double w, double h) {
                                 {0.92, Colour::Hex(0xE0E6F4)},
                                 {1, Colour::Hex(0xE0E6F4, 0)}}));
     const double roadL = w * 0.25, roadR = w * 0.75;
-    cairo_rectangle(cr, roadL, 0, roadR - roadL, h);
-    SetColour(cr, Colour::Hex(0x6A6670));
-    cairo_fill(cr);
+    // The snow thins onto the paving over a shot's width, not at a hard line.
+    constexpr double kVerge = 24;
+    const Colour paving = Colour::Hex(0x6A6670);
+    cairo_rectangle(cr, roadL - kVerge, 0, roadR - roadL + 2 * kVerge, h);
+    const double verge = kVerge / (roadR - roadL + 2 * kVerge);
+    FillWith(cr, LinearPattern(roadL - kVerge, 0, roadR + kVerge, 0,
+                               {{0, paving.WithAlpha(0)},
+                                {verge, paving},
+                                {1 - verge, paving},
+                                {1, paving.WithAlpha(0)}}));
     for (double y = 0; y < h; y += 30) {
         for (double x = roadL; x < roadR - 1; x += 34) {
             const double offset = (static_cast<int>(y / 30) % 2) * 17;
@@ -169,9 +180,9 @@ void PaintLanternGlow(cairo_t* cr, Random& random, double w, double h) {
         WrappedY(cr, y, h, [&] {
             for (double x : {w * 0.02, w * 0.98}) {
                 cairo_arc(cr, x, -20, 60, 0, 2 * kPi);
-                FillWith(cr, RadialPattern(
-                                 x, -20, 60,
-                                 {{0, Colour::Hex(0xFFC870, 0.6)}, {1, Colour::Hex(0xFF9040, 0)}}));
+                FillWith(cr, RadialPattern(x, -20, 60,
+                                           {{0, Colour::Hex(0xFFC870, 0.25)},
+                                            {1, Colour::Hex(0xFF9040, 0)}}));
             }
         });
     }

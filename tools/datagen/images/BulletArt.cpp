@@ -8,6 +8,7 @@ namespace imagegen {
 namespace {
 
 const Colour kWhite{1, 1, 1, 1};
+const Colour kInk = Colour::Hex(0x120E1A);
 // How far out a round bullet stays white: a wide heart keeps it the brightest
 // thing on the field whatever colour its rim is.
 constexpr double kBulletCore = 0.6;
@@ -242,42 +243,31 @@ void PaintPlayerShot(cairo_t* cr, const ImageRecipe& recipe) {
             cairo_restore(cr);
             break;
     }
-    cairo_path_t* shape = cairo_copy_path(cr);
-    // The volleys are drawn faint, so the body is nearly white and the ship's
-    // colour lives in the halo and the tint: the shot stays the brightest
-    // thing on the field.
-    SetColour(cr, colour.WithAlpha(0.4));
-    cairo_set_line_width(cr, 5);
+    // Shots are drawn a fifth to a third opaque, so they only nudge the field:
+    // a solid white body lifts it most, and a faint dark rim round it (under
+    // half opaque, so it stays a rim) presses the field beside it down. The
+    // ship's colour tints the rim and the tail.
+    SetColour(cr, kInk.Mix(colour, 0.25).WithAlpha(0.49));
+    cairo_set_line_width(cr, 6);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke_preserve(cr);
-    FillWith(cr,
-             LinearPattern(0, 0, 0, h,
-                           {{0, kWhite}, {0.5, colour.Lighter(0.75)}, {1, colour.Lighter(0.5)}}),
-             true);
-    SetColour(cr, colour.Lighter(0.7));
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
-    if (recipe.variant2 == 2) {
-        cairo_move_to(cr, cx, 8);
-        cairo_line_to(cr, cx, h - 8);
-        SetColour(cr, colour.Darker(0.3));
-        cairo_set_line_width(cr, 1.5);
-        cairo_stroke(cr);
-    }
-    cairo_path_destroy(shape);
+    FillWith(cr, LinearPattern(0, 0, 0, h, {{0, kWhite}, {0.7, kWhite}, {1, colour.Lighter(0.8)}}));
 }
 
 void PaintDiamond(cairo_t* cr, const ImageRecipe& recipe) {
     const Colour colour = Colour::Hex(0x80C8FF);
     const double cx = recipe.width / 2.0, cy = recipe.height / 2.0;
     const double rx = recipe.variant == 1 ? 5.5 : 8, ry = recipe.variant == 1 ? 15 : 9;
-    GlowOrb(cr, cx, cy, std::max(rx, ry) + 1, colour.WithAlpha(0.5), 0.1);
+    // Only a breath of glow: added over the field round the body, more would
+    // light its surroundings as much as the body.
+    GlowOrb(cr, cx, cy, std::max(rx, ry) + 1, colour.WithAlpha(0.15), 0.1);
     cairo_move_to(cr, cx, cy - ry);
     cairo_line_to(cr, cx + rx, cy);
     cairo_line_to(cr, cx, cy + ry);
     cairo_line_to(cr, cx - rx, cy);
     cairo_close_path(cr);
-    FillWith(cr, RadialPattern(cx, cy, ry, {{0, kWhite}, {0.5, colour.Lighter(0.4)}, {1, colour}}),
+    // Added faintly over the field, so a white heart brings the most light.
+    FillWith(cr, RadialPattern(cx, cy, ry, {{0, kWhite}, {0.7, kWhite}, {1, colour.Lighter(0.6)}}),
              true);
     SetColour(cr, kWhite);
     cairo_set_line_width(cr, 1);
@@ -290,6 +280,12 @@ void PaintNeedle(cairo_t* cr, const ImageRecipe& recipe) {
     cairo_move_to(cr, 1, cy);
     cairo_line_to(cr, w - 1, cy);
     GlowStroke(cr, colour, recipe.height - 1);
+    // A white shaft down the middle: added faintly, it is what the needle brings.
+    cairo_move_to(cr, 2, cy);
+    cairo_line_to(cr, w - 2, cy);
+    SetColour(cr, kWhite);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
 }
 
 void PaintSpear(cairo_t* cr, const ImageRecipe& recipe) {

@@ -220,7 +220,9 @@ void DrawTileFeature(cairo_t* cr, TileFeature feature, Random& random, int size)
             for (double x : {mid - 56, mid + 56}) {
                 cairo_move_to(cr, x, 0);
                 cairo_line_to(cr, x, size);
-                SetColour(cr, Colour::Hex(0xC8B080));
+                // Hemp in shadow: a bright line the length of the field would
+                // outshine a faint shot laid along it.
+                SetColour(cr, Colour::Hex(0x8A7A5A));
                 cairo_set_line_width(cr, 3);
                 cairo_stroke(cr);
             }
