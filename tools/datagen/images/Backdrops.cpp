@@ -198,13 +198,13 @@ void PaintLanternGlow(cairo_t* cr, Random& random, double w, double h) {
 }
 
 void PaintSkyBelow(cairo_t* cr, Random& random, double w, double h) {
-    DrawSky(cr, w, h, Colour::Hex(0x3A70C0), Colour::Hex(0x8AC0F0));
+    DrawSky(cr, w, h, Colour::Hex(0x2A68D8), Colour::Hex(0x60B0FF));
     for (int i = 0; i < 40; ++i) {
         const double x = random.Range(0, w), y = random.Range(0, h), r = random.Range(20, 60);
         cairo_arc(cr, x, y, r, 0, 2 * kPi);
         FillWith(cr,
                  RadialPattern(x, y, r,
-                               {{0, Colour::Hex(0xFFFFFF, 0.6)}, {1, Colour::Hex(0xFFFFFF, 0)}}));
+                               {{0, Colour::Hex(0xB8E0FF, 0.45)}, {1, Colour::Hex(0xB8E0FF, 0)}}));
     }
     DrawSnowfall(cr, random, w, h, 80);
 }
@@ -252,7 +252,7 @@ void PaintPetalStream(cairo_t* cr, Random& random, double w, double h) {
 }
 
 void PaintMochiSky(cairo_t* cr, Random& random, double w, double h) {
-    DrawSky(cr, w, h, Colour::Hex(0x9AC8F8), Colour::Hex(0xFFD8E8));
+    DrawSky(cr, w, h, Colour::Hex(0x4C9CF8), Colour::Hex(0xFF90C8));
     for (int i = 0; i < 14; ++i) {
         const double x = random.Range(0, w), y = random.Range(0, h), r = random.Range(30, 70);
         for (int k = 0; k < 4; ++k) {
@@ -260,7 +260,7 @@ void PaintMochiSky(cairo_t* cr, Random& random, double w, double h) {
             cairo_arc(cr, px, py, r * 0.55, 0, 2 * kPi);
             FillWith(cr, RadialPattern(
                              px, py - r * 0.2, r * 0.6,
-                             {{0, Colour::Hex(0xFFFFFF, 0.95)}, {1, Colour::Hex(0xFFF0F8, 0.5)}}));
+                             {{0, Colour::Hex(0xFFC8EC, 0.9)}, {1, Colour::Hex(0xFFA0D8, 0.5)}}));
         }
     }
     DrawPetals(cr, random, w, h, 50, Colour::Hex(0xFFB0C8));

@@ -37,11 +37,11 @@ constexpr TerrainRecipe kRecipes[kTerrainCount] = {
     {2, Colour::Hex(0x4A4440), Colour::Hex(0x8A8070), 20, 0, TileFeature::Plaza},
     {3, Colour::Hex(0x0C1A1C), Colour::Hex(0x28443A), 14, 0, TileFeature::Moss},
     {7, Colour::Hex(0x8090A8, 0.0), Colour::Hex(0xC8D4E8, 0.55), 8, 0, TileFeature::None},
-    {4, Colour::Hex(0xB8C8E8), Colour::Hex(0xF8FAFF), 12, 0, TileFeature::Sparkles},
-    {4, Colour::Hex(0xB8C8E8), Colour::Hex(0xF8FAFF), 12, 0.46, TileFeature::Sparkles},
-    {4, Colour::Hex(0xB8C8E8), Colour::Hex(0xF8FAFF), 12, 0.56, TileFeature::Sparkles},
-    {5, Colour::Hex(0x88C870), Colour::Hex(0xC8EC98), 12, 0.36, TileFeature::Flowers},
-    {5, Colour::Hex(0xF0D8F0), Colour::Hex(0xFFF8FF), 10, 0.5, TileFeature::None},
+    {4, Colour::Hex(0x5A96E0), Colour::Hex(0xB0DCFF), 12, 0, TileFeature::Sparkles},
+    {4, Colour::Hex(0x5A96E0), Colour::Hex(0xB0DCFF), 12, 0.46, TileFeature::Sparkles},
+    {4, Colour::Hex(0x5A96E0), Colour::Hex(0xB0DCFF), 12, 0.56, TileFeature::Sparkles},
+    {5, Colour::Hex(0x38A048), Colour::Hex(0x78D868), 12, 0.36, TileFeature::Flowers},
+    {5, Colour::Hex(0xE070B8), Colour::Hex(0xFFB0E0), 10, 0.5, TileFeature::None},
     {6, Colour::Hex(0x6A7A4A), Colour::Hex(0xA8B078), 16, 0, TileFeature::ThawPath},
     {6, Colour::Hex(0x5A8A3A), Colour::Hex(0x98C060), 16, 0, TileFeature::Flowers},
     {6, Colour::Hex(0x6A7A4A), Colour::Hex(0xA8B078), 16, 0, TileFeature::Blossoms},
@@ -143,9 +143,24 @@ std::uint8_t Encoded(double linear) {
 // ceiling, and what is brighter still is pressed down toward it.
 constexpr double kFieldCeiling = 0.08;
 constexpr double kAboveCeiling = 0.25;
+// The extra stages are a high sky and a pastel meadow. Their pictures are
+// painted in clean, saturated hues, which read bright where pale ones dimmed
+// to the ceiling read grey and olive, and are lit a little higher, still
+// where every bullet and shot stands out from them.
+constexpr double kBrightCeiling = 0.11;
+constexpr int kFirstExtraGroup = 4;
+constexpr int kSecondExtraGroup = 5;
 
-// The scale that brings the bright parts of `pixels` to the ceiling.
-double CeilingScale(const std::vector<Pixel>& pixels) {
+double GroundCeiling(int group) {
+    return group == kFirstExtraGroup || group == kSecondExtraGroup ? kBrightCeiling : kFieldCeiling;
+}
+
+double BackdropCeiling(int backdrop) {
+    return backdrop == kSkyBelow || backdrop == kMochiSky ? kBrightCeiling : kFieldCeiling;
+}
+
+// The scale that brings the bright parts of `pixels` to `ceiling`.
+double CeilingScale(const std::vector<Pixel>& pixels, double ceiling) {
     std::vector<double> lights;
     for (const Pixel& p : pixels) {
         if (p.a > 128) {
@@ -157,18 +172,16 @@ double CeilingScale(const std::vector<Pixel>& pixels) {
     }
     const auto high = lights.begin() + static_cast<std::ptrdiff_t>(lights.size() * 95 / 100);
     std::nth_element(lights.begin(), high, lights.end());
-    return std::min(1.0, kFieldCeiling / std::max(*high, 1e-6));
+    return std::min(1.0, ceiling / std::max(*high, 1e-6));
 }
 
-void DimForBullets(Canvas& canvas, double scale) {
+void DimForBullets(Canvas& canvas, double ceiling, double scale) {
     std::vector<Pixel> pixels = canvas.ReadPixels();
     for (Pixel& p : pixels) {
         const double r = Linear(p.r) * scale, g = Linear(p.g) * scale, b = Linear(p.b) * scale;
         const double light = 0.2126 * r + 0.7152 * g + 0.0722 * b;
         const double pressed =
-            light > kFieldCeiling
-                ? (kFieldCeiling + (light - kFieldCeiling) * kAboveCeiling) / light
-                : 1.0;
+            light > ceiling ? (ceiling + (light - ceiling) * kAboveCeiling) / light : 1.0;
         p = {Encoded(r * pressed), Encoded(g * pressed), Encoded(b * pressed), p.a};
     }
     canvas.WritePixels(pixels);
@@ -179,7 +192,8 @@ void DimForBullets(Canvas& canvas, double scale) {
 void PaintBackground(Canvas& canvas, const ImageRecipe& recipe, Random& random) {
     if (recipe.art != Art::FloorTile) {
         PaintBackdrop(canvas, recipe, random);
-        DimForBullets(canvas, CeilingScale(canvas.ReadPixels()));
+        const double ceiling = BackdropCeiling(recipe.variant);
+        DimForBullets(canvas, ceiling, CeilingScale(canvas.ReadPixels(), ceiling));
         return;
     }
     PaintFloorTile(canvas, recipe, random);
@@ -187,7 +201,8 @@ void PaintBackground(Canvas& canvas, const ImageRecipe& recipe, Random& random) 
     // a stage share one scale, taken from their shared ground, so they still join.
     const int group = kRecipes[recipe.variant].group;
     if (group != 6) {
-        DimForBullets(canvas, CeilingScale(SharedGround(group)));
+        const double ceiling = GroundCeiling(group);
+        DimForBullets(canvas, ceiling, CeilingScale(SharedGround(group), ceiling));
     }
 }
 
