@@ -268,10 +268,12 @@ void PaintCloud(cairo_t* cr, const ImageRecipe& recipe, Random& random, Canvas& 
     const double c = recipe.width / 2.0;
     const int puffs = 7 + recipe.variant;
     // The stages' fog and their front clouds: a dusky mist that veils the
-    // floor without lighting the field behind the bullets.
+    // floor without lighting the field behind the bullets. Thin, because a
+    // boss drifts dozens of them over the play at full strength at once, and
+    // the player must still see through the pile.
     const bool grey = recipe.variant % 3 == 2;
-    const Colour heart = grey ? Colour::Hex(0x444A58, 0.85) : Colour::Hex(0x3A4252, 0.85);
-    const Colour body = grey ? Colour::Hex(0x3A404C, 0.55) : Colour::Hex(0x343C4C, 0.55);
+    const Colour heart = grey ? Colour::Hex(0x444A58, 0.25) : Colour::Hex(0x3A4252, 0.25);
+    const Colour body = grey ? Colour::Hex(0x3A404C, 0.14) : Colour::Hex(0x343C4C, 0.14);
     for (int i = 0; i < puffs; ++i) {
         const double a = random.Range(0, 2 * kPi);
         const double d = random.Range(0, c * 0.38);
