@@ -29,14 +29,14 @@ constexpr int kStep = 6;
 // The WCAG ratio every bullet's body holds against the field around it.
 constexpr double kBulletContrast = 2.0;
 // Player shots are drawn faint on purpose, a third or a fifth opaque, so that
-// they never hide a bullet; all they can do is lift the field a little (with a
-// dark rim pressing it down beside them). A third-opaque or added shot holds
-// 1.5, as clear as a shot stream needs to be at a glance. A shot drawn a
+// they never hide a bullet; all they can do is lift the field a little, with
+// a dark rim pressing it down beside them. A third-opaque or added shot holds
+// 1.6, enough for a stream of them to be seen at a glance. A shot drawn a
 // fifth opaque cannot pass about 1.7 even on a flat field at the ceiling's
-// light, and the field's own edges take some of that, so it holds 1.1: above
-// the 1.0 of a shot the colour of the field under it, the fault this catches.
-constexpr double kShotContrast = 1.5;
-constexpr double kFaintShotContrast = 1.1;
+// light, and the field's own texture takes some of that, so it holds 1.25;
+// one the colour of the field under it measures 1.0.
+constexpr double kShotContrast = 1.6;
+constexpr double kFaintShotContrast = 1.25;
 // A background shape counts as a bullet's double when it is a bullet's size
 // (6-40 px), lit like a bullet's core and as far above its surroundings.
 constexpr int kSpotMinExtent = 6;

@@ -31,9 +31,9 @@ void StoneLantern(cairo_t* cr, double x, double y, double s) {
         RoundedRect(cr, x - w / 2, y + top, w, h, 1.5);
         FillWith(cr,
                  LinearPattern(x - w / 2, 0, x + w / 2, 0,
-                               {{0, Colour::Hex(0x8A8A92)}, {1, Colour::Hex(0x6A6A74)}}),
+                               {{0, Colour::Hex(0xC0C4CC)}, {1, Colour::Hex(0xA0A4AE)}}),
                  true);
-        SetColour(cr, Colour::Hex(0x5A5A64));
+        SetColour(cr, Colour::Hex(0x8A8E98));
         cairo_set_line_width(cr, 1.2);
         cairo_stroke(cr);
     };
@@ -66,8 +66,8 @@ void ShrineGate(cairo_t* cr, double w, double h) {
     const Colour vermilion = Colour::Hex(0xD8402A);
     // Charcoal, not black: the gate crosses the whole field, and a black beam
     // beside the snow would be an edge no faint shot shows over.
-    const Colour ink = Colour::Hex(0x4A3430);
-    const Colour charcoal = Colour::Hex(0x5A4C54);
+    const Colour ink = Colour::Hex(0x5A4440);
+    const Colour charcoal = Colour::Hex(0x6A5C64);
     auto beam = [&](double x, double y, double bw, double bh, const Colour& c) {
         cairo_rectangle(cr, x, y, bw, bh);
         FillWith(cr, LinearPattern(0, y, 0, y + bh, {{0, c.Lighter(0.2)}, {1, c.Darker(0.25)}}),
@@ -148,9 +148,11 @@ void PaintShrineRoad(cairo_t* cr, Random& random, double w, double h) {
     }
     // The torii stands on the road among the lanterns, so it scrolls with them.
     constexpr double kGateWidth = 272, kGateHeight = 170;
-    const double scale = (roadR - roadL + 80) / kGateWidth;
+    // Its beams reach just past the paving, not far out over the snow.
+    constexpr double kGateOverhang = 20;
+    const double scale = (roadR - roadL + 2 * kGateOverhang) / kGateWidth;
     WrappedY(cr, kGateTop, h, [&] {
-        cairo_translate(cr, roadL - 40, 0);
+        cairo_translate(cr, roadL - kGateOverhang, 0);
         cairo_scale(cr, scale, scale);
         ShrineGate(cr, kGateWidth, kGateHeight);
     });

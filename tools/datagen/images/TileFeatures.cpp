@@ -207,10 +207,13 @@ void DrawTileFeature(cairo_t* cr, TileFeature feature, Random& random, int size)
         case TileFeature::Bridge: {
             // A chasm with mist, crossed by a plank bridge on ropes.
             cairo_rectangle(cr, 0, mid - 150, size, 300);
+            // Its lips fade into the rock, so no hard dark edge crosses the field.
             FillWith(cr, LinearPattern(0, mid - 150, 0, mid + 150,
-                                       {{0, Colour::Hex(0x1A2030)},
+                                       {{0, Colour::Hex(0x1A2030, 0)},
+                                        {0.12, Colour::Hex(0x1A2030)},
                                         {0.5, Colour::Hex(0x405068)},
-                                        {1, Colour::Hex(0x1A2030)}}));
+                                        {0.88, Colour::Hex(0x1A2030)},
+                                        {1, Colour::Hex(0x1A2030, 0)}}));
             Dabs(cr, random, size, 30, Colour::Hex(0xD0D8E8, 0.25), 20, 50);
             cairo_save(cr);
             cairo_rectangle(cr, 0, mid - 160, size, 320);
