@@ -200,7 +200,7 @@ void PaintLanternGlow(cairo_t* cr, Random& random, double w, double h) {
 }
 
 void PaintSkyBelow(cairo_t* cr, Random& random, double w, double h) {
-    DrawSky(cr, w, h, Colour::Hex(0x2A68D8), Colour::Hex(0x60B0FF));
+    DrawSky(cr, w, h, Colour::Hex(0x1A50C8), Colour::Hex(0x4A98F8));
     for (int i = 0; i < 40; ++i) {
         const double x = random.Range(0, w), y = random.Range(0, h), r = random.Range(20, 60);
         cairo_arc(cr, x, y, r, 0, 2 * kPi);
