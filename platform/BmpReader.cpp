@@ -4,7 +4,6 @@
 
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 
 namespace platform {
 namespace {
@@ -77,21 +76,21 @@ bool DecodeBmp(const std::uint8_t* data, std::size_t size, PixelImage& out) {
     if (loaded == nullptr) {
         return false;
     }
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (converted == nullptr) {
-        return false;
-    }
-    out.width = converted->w;
-    out.height = converted->h;
+    // Converted straight into the output, without a third copy of the picture between.
+    out.width = loaded->w;
+    out.height = loaded->h;
     out.pixels.resize(std::size_t(out.width) * out.height);
-    const auto* rows = static_cast<const std::uint8_t*>(converted->pixels);
-    for (int y = 0; y < out.height; ++y) {
-        std::memcpy(&out.pixels[std::size_t(y) * out.width],
-                    rows + std::size_t(y) * converted->pitch, std::size_t(out.width) * 4);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormatFrom(
+        out.pixels.data(), out.width, out.height, 32, out.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    const bool converted = target != nullptr &&
+                           SDL_SetSurfaceBlendMode(loaded, SDL_BLENDMODE_NONE) == 0 &&
+                           SDL_BlitSurface(loaded, nullptr, target, nullptr) == 0;
+    SDL_FreeSurface(target);
+    SDL_FreeSurface(loaded);
+    if (!converted) {
+        out = PixelImage();
     }
-    SDL_FreeSurface(converted);
-    return true;
+    return converted;
 }
 
 }  // namespace platform

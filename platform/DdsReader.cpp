@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -119,8 +121,35 @@ bool HasAlpha(const std::uint8_t* header) {
     return (Read32(header + kFormatFlagsAt) & kFormatAlphaPixels) != 0;
 }
 
+// The layout the game's pictures are written in: 0xAARRGGBB words, or the same with no
+// alpha, which on a little-endian machine are already the decoded pixels.
+bool IsPlainArgb(const std::uint8_t* header, const Layout& layout) {
+    return std::endian::native == std::endian::little && layout.pixelBytes == 4 && Read32(header + kRedMaskAt) == 0x00FF0000 &&
+           Read32(header + kGreenMaskAt) == 0x0000FF00 && Read32(header + kBlueMaskAt) == 0x000000FF &&
+           (!HasAlpha(header) || Read32(header + kAlphaMaskAt) == 0xFF000000);
+}
+
+// Rows copied whole, far quicker than taking every pixel apart by its masks.
+void CopyArgbRows(const std::uint8_t* data, const std::uint8_t* header, const Layout& layout,
+                  PixelImage& out) {
+    const std::size_t rowBytes = std::size_t(out.width) * 4;
+    for (int y = 0; y < out.height; ++y) {
+        std::memcpy(&out.pixels[std::size_t(y) * out.width], data + std::size_t(y) * layout.pitch,
+                    rowBytes);
+    }
+    if (!HasAlpha(header)) {
+        for (std::uint32_t& pixel : out.pixels) {
+            pixel |= 0xFF000000;
+        }
+    }
+}
+
 void DecodeRgb(const std::uint8_t* data, const std::uint8_t* header, const Layout& layout,
                PixelImage& out) {
+    if (IsPlainArgb(header, layout)) {
+        CopyArgbRows(data, header, layout, out);
+        return;
+    }
     const MaskedChannel red(Read32(header + kRedMaskAt));
     const MaskedChannel green(Read32(header + kGreenMaskAt));
     const MaskedChannel blue(Read32(header + kBlueMaskAt));

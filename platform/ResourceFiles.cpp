@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <system_error>
 
@@ -16,17 +15,29 @@ namespace {
 
 constexpr const char* kDefaultExtension = "dat";
 
-bool ReadPlainFile(const std::string& path, std::string& out) {
+// At most `limit` bytes from the front of the file (all of it for npos) and its whole size.
+bool ReadPlainFile(const std::string& path, std::string& out, std::size_t limit,
+                   std::uint64_t& size) {
     std::error_code code;
     if (!std::filesystem::is_regular_file(path, code)) {
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff end = in.tellg();
+    if (!in || end < 0) {
         return false;
     }
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    size = std::uint64_t(end);
+    // One read of the known length: a character-by-character copy was most of start-up.
+    out.resize(std::size_t(std::min<std::uint64_t>(size, limit)));
+    in.seekg(0);
+    in.read(out.data(), std::streamsize(out.size()));
+    return in.gcount() == std::streamsize(out.size());
+}
+
+bool ReadPlainFile(const std::string& path, std::string& out) {
+    std::uint64_t size = 0;
+    return ReadPlainFile(path, out, std::string::npos, size);
 }
 
 // A read-only PhysicsFS stream over the unscrambled pack image. PhysicsFS's own
@@ -128,16 +139,22 @@ void ResourceFiles::ResetSettings() {
 }
 
 bool ResourceFiles::Read(std::string_view path, std::string& out) {
+    std::uint64_t size = 0;
+    return ReadFront(path, std::string::npos, out, size);
+}
+
+bool ResourceFiles::ReadFront(std::string_view path, std::size_t limit, std::string& out,
+                              std::uint64_t& size) {
     std::string normal(path);
     std::replace(normal.begin(), normal.end(), '\\', '/');
-    if (ReadPlainFile(normal, out)) {
+    if (ReadPlainFile(normal, out, limit, size)) {
         return true;
     }
     const std::size_t slash = normal.find('/');
     if (slash == std::string::npos || slash == 0) {
         return false;
     }
-    return ReadFromArchive(normal.substr(0, slash), normal, out);
+    return ReadFromArchive(normal.substr(0, slash), normal, limit, out, size);
 }
 
 void ResourceFiles::Close() {
@@ -149,7 +166,7 @@ void ResourceFiles::Close() {
 }
 
 bool ResourceFiles::ReadFromArchive(const std::string& folder, const std::string& path,
-                                    std::string& out) {
+                                    std::size_t limit, std::string& out, std::uint64_t& size) {
     if (MountFor(folder).mountName.empty()) {
         return false;
     }
@@ -160,8 +177,9 @@ bool ResourceFiles::ReadFromArchive(const std::string& folder, const std::string
     const PHYSFS_sint64 length = PHYSFS_fileLength(file);
     bool ok = length >= 0;
     if (ok) {
-        out.resize(std::size_t(length));
-        ok = PHYSFS_readBytes(file, out.data(), PHYSFS_uint64(length)) == length;
+        size = std::uint64_t(length);
+        out.resize(std::size_t(std::min<std::uint64_t>(size, limit)));
+        ok = PHYSFS_readBytes(file, out.data(), out.size()) == PHYSFS_sint64(out.size());
     }
     PHYSFS_close(file);
     return ok;

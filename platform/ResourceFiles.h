@@ -25,6 +25,8 @@ class ResourceFiles {
     // The build's key and the extension "dat".
     void ResetSettings();
     bool Read(std::string_view path, std::string& out);
+    // The first `limit` bytes of the file (fewer when it is shorter) and its whole size.
+    bool ReadFront(std::string_view path, std::size_t limit, std::string& out, std::uint64_t& size);
     // Unmounts everything and shuts PhysicsFS down.
     void Close();
 
@@ -37,7 +39,8 @@ class ResourceFiles {
         std::string mountName;
     };
 
-    bool ReadFromArchive(const std::string& folder, const std::string& path, std::string& out);
+    bool ReadFromArchive(const std::string& folder, const std::string& path, std::size_t limit,
+                         std::string& out, std::uint64_t& size);
     // The folder's mount, opened again when its archive file has changed.
     const Mount& MountFor(const std::string& folder);
     bool MountArchive(const std::string& folder, Mount& mount);
