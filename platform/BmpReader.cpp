@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 
@@ -14,6 +15,8 @@ constexpr std::size_t kInfoSizeAt = 14;
 constexpr std::uint32_t kCoreHeaderSize = 12;
 constexpr std::uint32_t kInfoHeaderSize = 40;
 constexpr std::size_t kSmallestInfoHeader = 12;
+// The file header and the part of an info header that is read.
+constexpr std::size_t kHeadersSize = kFileHeaderSize + kInfoHeaderSize;
 constexpr std::uint32_t kUncompressed = 0;
 constexpr std::uint32_t kRle8 = 1;
 constexpr std::uint32_t kRle4 = 2;
@@ -32,8 +35,9 @@ std::int32_t Read16(const std::uint8_t* p) {
 
 // SDL allocates the whole surface before it reads a row, so a header is
 // turned away when the file cannot hold the pixels it announces; otherwise a
-// tiny file could ask for a gigabyte.
-bool SizesAreSane(const std::uint8_t* data, std::size_t size) {
+// tiny file could ask for a gigabyte. `data` holds the first kHeadersSize bytes
+// of a file of `size` bytes, or all of a shorter one.
+bool SizesAreSane(const std::uint8_t* data, std::uint64_t size, PictureSize& picture) {
     if (size < kFileHeaderSize + kSmallestInfoHeader || data[0] != 'B' || data[1] != 'M') {
         return false;
     }
@@ -51,6 +55,7 @@ bool SizesAreSane(const std::uint8_t* data, std::size_t size) {
         bitsPerPixel <= 0 || bitsPerPixel > 32 || pixelOffset > size) {
         return false;
     }
+    picture = {int(width), int(height)};
     const std::uint64_t available = size - pixelOffset;
     if (compression == kUncompressed || compression == kBitFields) {
         const std::uint64_t rowBytes = (std::uint64_t(width) * bitsPerPixel + 31) / 32 * 4;
@@ -64,8 +69,15 @@ bool SizesAreSane(const std::uint8_t* data, std::size_t size) {
 
 }  // namespace
 
+bool MeasureBmp(const std::uint8_t* front, std::size_t frontSize, std::uint64_t size,
+                PictureSize& picture) {
+    return frontSize >= std::min<std::uint64_t>(size, kHeadersSize) &&
+           size <= std::uint64_t(INT_MAX) && SizesAreSane(front, size, picture);
+}
+
 bool DecodeBmp(const std::uint8_t* data, std::size_t size, PixelImage& out) {
-    if (size > std::size_t(INT_MAX) || !SizesAreSane(data, size)) {
+    PictureSize picture;
+    if (size > std::size_t(INT_MAX) || !SizesAreSane(data, size, picture)) {
         return false;
     }
     SDL_RWops* stream = SDL_RWFromConstMem(data, int(size));

@@ -124,8 +124,10 @@ bool HasAlpha(const std::uint8_t* header) {
 // The layout the game's pictures are written in: 0xAARRGGBB words, or the same with no
 // alpha, which on a little-endian machine are already the decoded pixels.
 bool IsPlainArgb(const std::uint8_t* header, const Layout& layout) {
-    return std::endian::native == std::endian::little && layout.pixelBytes == 4 && Read32(header + kRedMaskAt) == 0x00FF0000 &&
-           Read32(header + kGreenMaskAt) == 0x0000FF00 && Read32(header + kBlueMaskAt) == 0x000000FF &&
+    return std::endian::native == std::endian::little && layout.pixelBytes == 4 &&
+           Read32(header + kRedMaskAt) == 0x00FF0000 &&
+           Read32(header + kGreenMaskAt) == 0x0000FF00 &&
+           Read32(header + kBlueMaskAt) == 0x000000FF &&
            (!HasAlpha(header) || Read32(header + kAlphaMaskAt) == 0xFF000000);
 }
 
@@ -314,9 +316,9 @@ bool ChooseLayout(const std::uint8_t* header, std::uint32_t width, Layout& layou
     return true;
 }
 
-}  // namespace
-
-bool DecodeDds(const std::uint8_t* data, std::size_t size, PixelImage& out) {
+// The picture's size and layout when the header describes one the file is long enough for.
+bool ReadHeader(const std::uint8_t* data, std::uint64_t size, std::uint32_t& width,
+                std::uint32_t& height, Layout& layout) {
     if (size < kDataOffset || Read32(data) != kMagic || Read32(data + kSizeAt) != kHeaderSize ||
         Read32(data + kFormatSizeAt) != kPixelFormatSize) {
         return false;
@@ -324,13 +326,12 @@ bool DecodeDds(const std::uint8_t* data, std::size_t size, PixelImage& out) {
     if (Read32(data + kCaps2At) & (kCaps2CubeMap | kCaps2Volume)) {
         return false;
     }
-    const std::uint32_t width = Read32(data + kWidthAt);
-    const std::uint32_t height = Read32(data + kHeightAt);
+    width = Read32(data + kWidthAt);
+    height = Read32(data + kHeightAt);
     if (width == 0 || height == 0 || width > std::uint32_t(kMaxImageSide) ||
         height > std::uint32_t(kMaxImageSide)) {
         return false;
     }
-    Layout layout;
     if (!ChooseLayout(data, width, layout)) {
         return false;
     }
@@ -348,7 +349,28 @@ bool DecodeDds(const std::uint8_t* data, std::size_t size, PixelImage& out) {
         needed += LevelBytes(layout, std::max<std::uint64_t>(1, width >> level),
                              std::max<std::uint64_t>(1, height >> level), level == 0);
     }
-    if (needed > size - kDataOffset) {
+    return needed <= size - kDataOffset;
+}
+
+}  // namespace
+
+bool MeasureDds(const std::uint8_t* front, std::size_t frontSize, std::uint64_t size,
+                PictureSize& picture) {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    Layout layout;
+    if (frontSize < kDataOffset || !ReadHeader(front, size, width, height, layout)) {
+        return false;
+    }
+    picture = {int(width), int(height)};
+    return true;
+}
+
+bool DecodeDds(const std::uint8_t* data, std::size_t size, PixelImage& out) {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    Layout layout;
+    if (!ReadHeader(data, size, width, height, layout)) {
         return false;
     }
     out.width = int(width);

@@ -11,5 +11,9 @@ namespace platform {
 
 // False for anything malformed or unsupported; never reads outside [data, data + size).
 bool DecodeDds(const std::uint8_t* data, std::size_t size, PixelImage& out);
+// The size of the picture a file of `size` bytes would decode to, read from the
+// front of the file alone; false where decoding would surely fail.
+bool MeasureDds(const std::uint8_t* front, std::size_t frontSize, std::uint64_t size,
+                PictureSize& picture);
 
 }  // namespace platform

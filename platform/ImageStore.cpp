@@ -34,39 +34,79 @@ bool Decode(const std::string& bytes, PixelImage& image) {
     return false;
 }
 
+// Enough of the front of a file for either reader's headers.
+constexpr std::size_t kHeaderBytes = 128;
+
+bool Measure(const std::string& front, std::uint64_t size, PictureSize& picture) {
+    const auto* data = reinterpret_cast<const std::uint8_t*>(front.data());
+    if (front.compare(0, 4, "DDS ") == 0) {
+        return MeasureDds(data, front.size(), size, picture);
+    }
+    if (front.compare(0, 2, "BM") == 0) {
+        return MeasureBmp(data, front.size(), size, picture);
+    }
+    return false;
+}
+
 }  // namespace
 
 ImageStore::ImageStore(SDL_Renderer* renderer, ResourceFiles& files, LogFile& log)
     : renderer_(renderer), files_(files), log_(log) {}
 
 int ImageStore::Load(const char* path, std::uint32_t colourKey) {
-    std::string bytes;
-    if (path == nullptr || !files_.Read(path, bytes)) {
+    std::string front;
+    std::uint64_t size = 0;
+    if (path == nullptr || !files_.ReadFront(path, kHeaderBytes, front, size)) {
         log_.Write("LoadImage %s: file not found", path ? path : "(null)");
         return -1;
     }
-    PixelImage pixels;
-    if (!Decode(bytes, pixels)) {
+    PictureSize picture;
+    if (!Measure(front, size, picture)) {
         log_.Write("LoadImage %s: not a readable BMP or DDS picture", path);
         return -1;
     }
-    // The file's bytes are no longer needed once decoded.
-    bytes = std::string();
+    // Only the headers are read now: many pictures are loaded with their scene but
+    // drawn late or never, and their pixels are decoded on the first draw.
     auto image = std::make_unique<Image>();
-    image->solid = ApplyColourKey(pixels, colourKey);
-    // Without alpha the software renderer copies the picture instead of blending it.
-    image->keyed =
-        MakeTexture(renderer_, pixels, image->solid ? TextureAlpha::Ignored : TextureAlpha::Kept);
-    if (!image->keyed.handle) {
-        log_.Write("LoadImage %s: %s", path, SDL_GetError());
-        return -1;
-    }
+    image->keyed.width = picture.width;
+    image->keyed.height = picture.height;
     image->path = path;
     image->colourKey = colourKey;
     image->serial = int(slots_.size()) + 1;
     slots_.push_back(std::move(image));
     ++count_;
     return int(slots_.size());
+}
+
+Image* ImageStore::Drawable(int handle) {
+    Image* image = Find(handle);
+    if (image == nullptr || image->keyed.handle) {
+        return image;
+    }
+    if (!image->textureTried) {
+        image->textureTried = true;
+        MakeKeyed(*image);
+    }
+    return image->keyed.handle ? image : nullptr;
+}
+
+void ImageStore::MakeKeyed(Image& image) {
+    PixelImage pixels;
+    if (!DecodeFile(image.path, pixels) || pixels.width != image.keyed.width ||
+        pixels.height != image.keyed.height) {
+        log_.Write("LoadImage %s: not readable when first drawn", image.path.c_str());
+        return;
+    }
+    const bool solid = ApplyColourKey(pixels, image.colourKey);
+    // Without alpha the software renderer copies the picture instead of blending it.
+    Texture keyed =
+        MakeTexture(renderer_, pixels, solid ? TextureAlpha::Ignored : TextureAlpha::Kept);
+    if (!keyed.handle) {
+        log_.Write("LoadImage %s: %s", image.path.c_str(), SDL_GetError());
+        return;
+    }
+    image.keyed = std::move(keyed);
+    image.solid = solid;
 }
 
 void ImageStore::Free(int handle) {

@@ -17,7 +17,8 @@
 namespace platform {
 
 struct Image {
-    // Colour-keyed pixels carry alpha 0; the picture's own alpha is kept.
+    // Colour-keyed pixels carry alpha 0; the picture's own alpha is kept. Its
+    // size is known from the load, its texture is made on the first draw.
     Texture keyed;
     // The same pixels fully opaque, made on the first blended draw that
     // ignores transparency; never made for a picture that is opaque already.
@@ -29,6 +30,7 @@ struct Image {
     std::uint32_t colourKey = 0;
     // Its handle, which no other picture gets while the kit runs.
     int serial = 0;
+    bool textureTried = false;
     bool twinTried = false;
 
     // True when `cell` is not empty and lies wholly inside the picture.
@@ -42,11 +44,15 @@ class ImageStore {
   public:
     ImageStore(SDL_Renderer* renderer, ResourceFiles& files, LogFile& log);
 
-    // A new handle, or -1 when the file is missing or not a readable BMP/DDS.
+    // A new handle, or -1 when the file is missing or its headers are not a
+    // readable BMP/DDS; only the headers are read.
     int Load(const char* path, std::uint32_t colourKey);
     void Free(int handle);
     // nullptr for -1 and every handle not loaded.
     Image* Find(int handle);
+    // The picture with its texture, decoded now on its first draw; nullptr as Find,
+    // and for a picture whose file no longer decodes to the size it was loaded with.
+    Image* Drawable(int handle);
     int Count() const { return count_; }
     // The image's opaque twin (keyed itself for a solid picture), made now if it
     // does not exist yet; its handle stays empty when it cannot be made.
@@ -55,6 +61,7 @@ class ImageStore {
     bool DecodeKeyed(const Image& image, PixelImage& pixels);
 
   private:
+    void MakeKeyed(Image& image);
     bool DecodeFile(const std::string& path, PixelImage& pixels);
 
     SDL_Renderer* renderer_;

@@ -38,7 +38,8 @@ class Kit {
     // Forgets every wish, as a fresh process would start.
     void ResetWishes();
 
-    Image* FindImage(int handle) { return images ? images->Find(handle) : nullptr; }
+    // The picture ready to be drawn.
+    Image* FindImage(int handle) { return images ? images->Drawable(handle) : nullptr; }
     SoundVoice* FindSound(int handle) { return sounds ? sounds->Find(handle) : nullptr; }
 
     // ---- wishes, kept across PlatformInit ----

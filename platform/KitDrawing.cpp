@@ -45,7 +45,9 @@ void FreeImage(int handle, int flags) {
 }
 
 bool GetImageSize(int handle, int* width, int* height) {
-    const Image* image = Kit::Get().FindImage(handle);
+    // Known from the load, so asking decodes nothing.
+    Kit& kit = Kit::Get();
+    const Image* image = kit.images ? kit.images->Find(handle) : nullptr;
     if (width != nullptr) {
         *width = image ? image->keyed.width : 0;
     }

@@ -9,6 +9,11 @@ namespace platform {
 // Larger sides are refused before anything is allocated for them.
 constexpr int kMaxImageSide = 16384;
 
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+};
+
 struct PixelImage {
     int width = 0;
     int height = 0;

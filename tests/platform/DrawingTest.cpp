@@ -136,6 +136,8 @@ TEST_F(DrawingTest, ColourKeyIsTransparentOnlyInKeyedDraws) {
 TEST_F(DrawingTest, OpaqueUnderAlphaFallsBackToKeyedWhenTheFileIsGone) {
     const int image = LoadImageFile("gone.bmp", BmpFile(2, 1, {kGreen, kWhite}));
     ASSERT_GT(image, 0);
+    // Drawn once, so the keyed texture exists before the file goes.
+    DrawImage(10, 10, image, 1);
     folder.Write("gone.bmp", "");
     Background(kRed);
     SetBlendMode(BlendMode::Alpha, 128);
@@ -235,6 +237,7 @@ TEST_F(DrawingTest, TurnedCopiesBelongToTheirOwnPicture) {
     FreeImage(first, 0);
     const int second = LoadSolid(kBlue, 16, 16);
     const int gone = LoadSolid(kYellow, 16, 16);
+    DrawImage(300, 300, gone, 1);
     folder.Write("solid-ffff00-16x16.bmp", "");
     Background(0x000000);
     DrawImageRotated(100, 100, 1.0, eighthTurn, second, 1, 0);
@@ -299,6 +302,42 @@ TEST_F(DrawingTest, FilledBoxCoversRightAndBottomExclusive) {
     EXPECT_EQ(headless::PresentedPixel(50, 55), 0x000000u);
 }
 
+// Loading reads only the headers; the pixels are read on the first draw, from
+// the file as it is then, and never at a size other than the one loaded.
+TEST_F(DrawingTest, PicturesAreDecodedOnTheirFirstDraw) {
+    const int recoloured = LoadImageFile("recoloured.bmp", BmpFile(2, 1, {kGreen, kGreen}));
+    const int resized = LoadImageFile("resized.bmp", BmpFile(2, 1, {kGreen, kGreen}));
+    const int emptied = LoadImageFile("emptied.dds", TwoPixelDds(0xFF0000FF, 0xFF0000FF));
+    ASSERT_GT(recoloured, 0);
+    ASSERT_GT(resized, 0);
+    ASSERT_GT(emptied, 0);
+    folder.Write("recoloured.bmp", BmpFile(2, 1, {kBlue, kWhite}));
+    folder.Write("resized.bmp", BmpFile(4, 4, std::vector<std::uint32_t>(16, kBlue)));
+    folder.Write("emptied.dds", "");
+    int width = 0;
+    int height = 0;
+    for (const int image : {recoloured, resized, emptied}) {
+        EXPECT_TRUE(GetImageSize(image, &width, &height));
+        EXPECT_EQ(width, 2);
+        EXPECT_EQ(height, 1);
+    }
+
+    for (int frame = 0; frame < 2; ++frame) {
+        Background(kRed);
+        DrawImage(10, 10, recoloured, 1);
+        DrawImage(10, 20, resized, 1);
+        DrawImageRotated(11, 30, 1.0, 0.5, emptied, 1, 0);
+        PresentFrame();
+        EXPECT_EQ(headless::PresentedPixel(10, 10), kBlue) << "frame " << frame;
+        EXPECT_EQ(headless::PresentedPixel(11, 10), kWhite) << "frame " << frame;
+        EXPECT_EQ(headless::PresentedPixel(10, 20), kRed) << "frame " << frame;
+        EXPECT_EQ(headless::PresentedPixel(12, 22), kRed) << "frame " << frame;
+        EXPECT_EQ(headless::PresentedPixel(11, 30), kRed) << "frame " << frame;
+    }
+    EXPECT_TRUE(GetImageSize(resized, &width, &height));
+    EXPECT_EQ(width, 2);
+}
+
 TEST_F(DrawingTest, MissingAndDamagedPicturesFailAndDrawNothing) {
     std::vector<std::uint32_t> pixels(16, kWhite);
     const std::string good = BmpFile(4, 4, pixels);
@@ -315,6 +354,8 @@ TEST_F(DrawingTest, MissingAndDamagedPicturesFailAndDrawNothing) {
         {"pixel rows cut short", good.substr(0, good.size() - 10)},
         {"width far past the limit", huge},
         {"neither BMP nor DDS", "GIF89a"},
+        {"DDS pixels cut short", TwoPixelDds(kWhite, kWhite).substr(0, 128 + 6)},
+        {"DDS header cut short", TwoPixelDds(kWhite, kWhite).substr(0, 100)},
     };
     for (const auto& d : damaged) {
         EXPECT_EQ(LoadImageFile(std::string(d.name) + ".bmp", d.bytes), -1) << d.name;
