@@ -85,6 +85,16 @@ void ChunkVoice::SetVolume(int volume) {
 std::unique_ptr<MusicVoice> MusicVoice::Create(std::string bytes, SoundFileKind kind) {
     auto voice = std::make_unique<MusicVoice>(std::move(bytes));
     SDL_RWops* stream = ReadOnlyStream(voice->bytes_);
+    return Start(std::move(voice), stream, kind);
+}
+
+std::unique_ptr<MusicVoice> MusicVoice::Open(const std::string& path, SoundFileKind kind) {
+    return Start(std::make_unique<MusicVoice>(std::string()), SDL_RWFromFile(path.c_str(), "rb"),
+                 kind);
+}
+
+std::unique_ptr<MusicVoice> MusicVoice::Start(std::unique_ptr<MusicVoice> voice, SDL_RWops* stream,
+                                              SoundFileKind kind) {
     // Naming the type keeps the mixer from guessing one and waking another decoder.
     const Mix_MusicType type = kind == SoundFileKind::Wav ? MUS_WAV : MUS_OGG;
     voice->music_ = stream != nullptr ? Mix_LoadMUSType_RW(stream, type, 1) : nullptr;

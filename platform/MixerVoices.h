@@ -43,6 +43,8 @@ class MusicVoice : public SoundVoice {
   public:
     // nullptr when the mixer cannot open the bytes as music of that kind.
     static std::unique_ptr<MusicVoice> Create(std::string bytes, SoundFileKind kind);
+    // The same, streamed from the file as it plays instead of held in memory.
+    static std::unique_ptr<MusicVoice> Open(const std::string& path, SoundFileKind kind);
     explicit MusicVoice(std::string bytes) : bytes_(std::move(bytes)) {}
     MusicVoice(const MusicVoice&) = delete;
     MusicVoice& operator=(const MusicVoice&) = delete;
@@ -54,7 +56,11 @@ class MusicVoice : public SoundVoice {
     void SetVolume(int volume) override;
 
   private:
-    // The mixer streams from these bytes for as long as the music lives.
+    static std::unique_ptr<MusicVoice> Start(std::unique_ptr<MusicVoice> voice, SDL_RWops* stream,
+                                             SoundFileKind kind);
+
+    // The mixer streams from these bytes (none for music opened from its file)
+    // for as long as the music lives.
     std::string bytes_;
     Mix_Music* music_ = nullptr;
     int mixerVolume_ = MIX_MAX_VOLUME;

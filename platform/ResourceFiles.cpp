@@ -143,6 +143,13 @@ bool ResourceFiles::Read(std::string_view path, std::string& out) {
     return ReadFront(path, std::string::npos, out, size);
 }
 
+bool ResourceFiles::FindPlainFile(std::string_view path, std::string& plain) const {
+    plain = path;
+    std::replace(plain.begin(), plain.end(), '\\', '/');
+    std::error_code code;
+    return std::filesystem::is_regular_file(plain, code);
+}
+
 bool ResourceFiles::ReadFront(std::string_view path, std::size_t limit, std::string& out,
                               std::uint64_t& size) {
     std::string normal(path);

@@ -25,6 +25,8 @@ class ResourceFiles {
     // The build's key and the extension "dat".
     void ResetSettings();
     bool Read(std::string_view path, std::string& out);
+    // The path of the plain file that a read of `path` would read, if it is one.
+    bool FindPlainFile(std::string_view path, std::string& plain) const;
     // The first `limit` bytes of the file (fewer when it is shorter) and its whole size.
     bool ReadFront(std::string_view path, std::size_t limit, std::string& out, std::uint64_t& size);
     // Unmounts everything and shuts PhysicsFS down.

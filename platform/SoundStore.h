@@ -4,6 +4,7 @@
 // the headless seam runs without a device.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,10 @@ class SoundStore {
     int Count() const { return count_; }
 
   private:
+    int Keep(std::unique_ptr<SoundVoice> voice);
+    // Music from a plain file streams from that file, not from a copy held in
+    // memory; nullptr where it must be read whole.
+    std::unique_ptr<SoundVoice> OpenFromFile(const char* path) const;
     std::unique_ptr<SoundVoice> MakeVoice(std::string bytes, bool stream) const;
 
     SoundBackend backend_;
