@@ -50,7 +50,17 @@ void CloseMixer() {
 std::unique_ptr<ChunkVoice> ChunkVoice::Create(const std::string& bytes) {
     SDL_RWops* stream = ReadOnlyStream(bytes);
     Mix_Chunk* chunk = stream != nullptr ? Mix_LoadWAV_RW(stream, 1) : nullptr;
-    return chunk != nullptr ? std::make_unique<ChunkVoice>(chunk) : nullptr;
+    if (chunk == nullptr) {
+        return nullptr;
+    }
+    // The mixer converts into a buffer sized for its widest step (four times a
+    // mono 16-bit file) and keeps all of it; the samples need half of that.
+    if (chunk->allocated != 0 && chunk->alen > 0) {
+        if (void* fitted = SDL_realloc(chunk->abuf, chunk->alen)) {
+            chunk->abuf = static_cast<Uint8*>(fitted);
+        }
+    }
+    return std::make_unique<ChunkVoice>(chunk);
 }
 
 ChunkVoice::~ChunkVoice() {
