@@ -15,6 +15,10 @@ constexpr std::size_t kInfoSizeAt = 14;
 constexpr std::uint32_t kCoreHeaderSize = 12;
 constexpr std::uint32_t kInfoHeaderSize = 40;
 constexpr std::size_t kSmallestInfoHeader = 12;
+// Fields of a full info header.
+constexpr std::size_t kInfoHeightAt = 22;
+constexpr std::size_t kInfoBitsAt = 28;
+constexpr std::size_t kInfoCompressionAt = 30;
 // The file header and the part of an info header that is read.
 constexpr std::size_t kHeadersSize = kFileHeaderSize + kInfoHeaderSize;
 constexpr std::uint32_t kUncompressed = 0;
@@ -47,9 +51,10 @@ bool SizesAreSane(const std::uint8_t* data, std::uint64_t size, PictureSize& pic
         return false;
     }
     const std::int64_t width = core ? Read16(data + 18) : Read32(data + 18);
-    const std::int64_t height = std::llabs(core ? Read16(data + 20) : Read32(data + 22));
-    const std::int64_t bitsPerPixel = core ? Read16(data + 24) : Read16(data + 28);
-    const std::uint32_t compression = core ? kUncompressed : std::uint32_t(Read32(data + 30));
+    const std::int64_t height = std::llabs(core ? Read16(data + 20) : Read32(data + kInfoHeightAt));
+    const std::int64_t bitsPerPixel = core ? Read16(data + 24) : Read16(data + kInfoBitsAt);
+    const std::uint32_t compression =
+        core ? kUncompressed : std::uint32_t(Read32(data + kInfoCompressionAt));
     const std::uint64_t pixelOffset = std::uint32_t(Read32(data + kPixelOffsetAt));
     if (width <= 0 || width > kMaxImageSide || height == 0 || height > kMaxImageSide ||
         bitsPerPixel <= 0 || bitsPerPixel > 32 || pixelOffset > size) {
@@ -67,6 +72,32 @@ bool SizesAreSane(const std::uint8_t* data, std::uint64_t size, PictureSize& pic
     return false;
 }
 
+// Uncompressed 24-bit rows with a full info header, the layout every picture of
+// the game is written in, decoded here without SDL's two surfaces between.
+bool IsPlain24(const std::uint8_t* data) {
+    return std::uint32_t(Read32(data + kInfoSizeAt)) >= kInfoHeaderSize &&
+           Read16(data + kInfoBitsAt) == 24 &&
+           std::uint32_t(Read32(data + kInfoCompressionAt)) == kUncompressed;
+}
+
+void DecodePlain24(const std::uint8_t* data, const PictureSize& picture, PixelImage& out) {
+    const bool bottomUp = Read32(data + kInfoHeightAt) > 0;
+    const std::uint8_t* pixels = data + std::uint32_t(Read32(data + kPixelOffsetAt));
+    const std::size_t rowBytes = (std::size_t(picture.width) * 24 + 31) / 32 * 4;
+    out.width = picture.width;
+    out.height = picture.height;
+    out.pixels.resize(std::size_t(out.width) * out.height);
+    std::uint32_t* target = out.pixels.data();
+    for (int y = 0; y < out.height; ++y) {
+        const std::uint8_t* bgr =
+            pixels + std::size_t(bottomUp ? out.height - 1 - y : y) * rowBytes;
+        for (int x = 0; x < out.width; ++x, bgr += 3) {
+            *target++ =
+                0xFF000000 | std::uint32_t(bgr[2]) << 16 | std::uint32_t(bgr[1]) << 8 | bgr[0];
+        }
+    }
+}
+
 }  // namespace
 
 bool MeasureBmp(const std::uint8_t* front, std::size_t frontSize, std::uint64_t size,
@@ -79,6 +110,10 @@ bool DecodeBmp(const std::uint8_t* data, std::size_t size, PixelImage& out) {
     PictureSize picture;
     if (size > std::size_t(INT_MAX) || !SizesAreSane(data, size, picture)) {
         return false;
+    }
+    if (IsPlain24(data)) {
+        DecodePlain24(data, picture, out);
+        return true;
     }
     SDL_RWops* stream = SDL_RWFromConstMem(data, int(size));
     if (stream == nullptr) {

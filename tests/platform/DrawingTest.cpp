@@ -27,6 +27,20 @@ std::string QuadrantsBmp() {
     return BmpFile(8, 8, pixels);
 }
 
+// The same picture with its rows stored top first, as a negative height says.
+std::string TopRowFirst(const std::string& bottomUp, int width, int height) {
+    const std::size_t rowBytes = std::size_t(width * 3 + 3) / 4 * 4;
+    std::string file = bottomUp.substr(0, 54);
+    const std::uint32_t negative = std::uint32_t(-height);
+    for (int i = 0; i < 4; ++i) {
+        file[22 + i] = char((negative >> (8 * i)) & 0xFF);
+    }
+    for (int row = height - 1; row >= 0; --row) {
+        file += bottomUp.substr(54 + std::size_t(row) * rowBytes, rowBytes);
+    }
+    return file;
+}
+
 // A 2x1 32-bit DDS with alpha, pixels given as 0xAARRGGBB.
 std::string TwoPixelDds(std::uint32_t left, std::uint32_t right) {
     DdsLayout layout;
@@ -250,6 +264,21 @@ TEST_F(DrawingTest, TurnedCopiesBelongToTheirOwnPicture) {
     EXPECT_EQ(headless::PresentedPixel(200, 100), 0x000000u);
     EXPECT_EQ(headless::PresentedPixel(300, 100), kYellow);
     EXPECT_EQ(headless::PresentedPixel(293, 93), 0x000000u);
+}
+
+TEST_F(DrawingTest, BmpRowsMayBeStoredEitherWay) {
+    const int bottomUp = LoadImageFile("bottomup.bmp", QuadrantsBmp());
+    const int topDown = LoadImageFile("topdown.bmp", TopRowFirst(QuadrantsBmp(), 8, 8));
+    Background(0x000000);
+    DrawImage(10, 10, bottomUp, 1);
+    DrawImage(30, 10, topDown, 1);
+    PresentFrame();
+    for (const int left : {10, 30}) {
+        EXPECT_EQ(headless::PresentedPixel(left, 10), kRed) << left;
+        EXPECT_EQ(headless::PresentedPixel(left + 7, 10), kYellow) << left;
+        EXPECT_EQ(headless::PresentedPixel(left, 17), kBlue) << left;
+        EXPECT_EQ(headless::PresentedPixel(left + 7, 17), kWhite) << left;
+    }
 }
 
 TEST_F(DrawingTest, QuadsAndPolygonsMapTheTextureCorners) {
