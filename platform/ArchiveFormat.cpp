@@ -2,7 +2,9 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <istream>
 #include <limits>
 
 namespace platform {
@@ -10,7 +12,6 @@ namespace {
 
 constexpr std::string_view kArchiveMagic = "ZARC";
 constexpr std::uint32_t kArchiveVersion = 1;
-constexpr std::size_t kArchiveHeaderSize = 16;
 
 constexpr std::string_view kPackMagic = "PACK";
 constexpr std::size_t kPackHeaderSize = 12;
@@ -36,52 +37,52 @@ std::uint32_t Get32(std::string_view in, std::size_t at) {
     return value;
 }
 
-// XORs bytes with the key stream: splitmix64 seeded with the FNV-1a hash of the key.
-void ApplyKeyStream(std::string& bytes, std::string_view key) {
-    std::uint64_t state = kFnvOffset;
-    for (char c : key) {
-        state = (state ^ std::uint8_t(c)) * kFnvPrime;
-    }
-    std::uint64_t word = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (i % 8 == 0) {
-            state += kGoldenGamma;
-            word = state;
-            word = (word ^ (word >> 30)) * 0xBF58476D1CE4E5B9ull;
-            word = (word ^ (word >> 27)) * 0x94D049BB133111EBull;
-            word ^= word >> 31;
-        }
-        bytes[i] = char(std::uint8_t(bytes[i]) ^ std::uint8_t(word >> (8 * (i % 8))));
-    }
+// Word k of the key stream: splitmix64 at step k + 1 from the seed.
+std::uint64_t KeyWord(std::uint64_t seed, std::uint64_t k) {
+    std::uint64_t word = seed + (k + 1) * kGoldenGamma;
+    word = (word ^ (word >> 30)) * 0xBF58476D1CE4E5B9ull;
+    word = (word ^ (word >> 27)) * 0x94D049BB133111EBull;
+    return word ^ (word >> 31);
 }
 
-std::uint32_t Checksum(std::string_view bytes) {
-    return std::uint32_t(
-        crc32(0L, reinterpret_cast<const Bytef*>(bytes.data()), uInt(bytes.size())));
+bool PackHeaderIsSound(std::string_view head, std::uint64_t packSize, std::uint64_t& dirOffset,
+                       std::uint64_t& dirLength) {
+    if (head.size() < kPackHeaderSize || head.substr(0, 4) != kPackMagic) {
+        return false;
+    }
+    dirOffset = Get32(head, 4);
+    dirLength = Get32(head, 8);
+    return dirOffset >= kPackHeaderSize && dirLength % kEntrySize == 0 &&
+           dirOffset + dirLength <= packSize;
 }
 
-bool PackIsSound(std::string_view pack) {
-    if (pack.size() < kPackHeaderSize || pack.substr(0, 4) != kPackMagic) {
-        return false;
-    }
-    const std::uint64_t dirOffset = Get32(pack, 4);
-    const std::uint64_t dirLength = Get32(pack, 8);
-    if (dirOffset < kPackHeaderSize || dirLength % kEntrySize != 0 ||
-        dirOffset + dirLength > pack.size()) {
-        return false;
-    }
-    for (std::uint64_t at = dirOffset; at < dirOffset + dirLength; at += kEntrySize) {
-        const std::string_view name = pack.substr(at, kNameFieldSize);
+bool DirectoryIsSound(std::string_view directory, std::uint64_t packSize) {
+    for (std::size_t at = 0; at + kEntrySize <= directory.size(); at += kEntrySize) {
+        const std::string_view name = directory.substr(at, kNameFieldSize);
         const std::size_t end = name.find('\0');
         if (end == std::string_view::npos || end == 0) {
             return false;
         }
-        const std::uint64_t offset = Get32(pack, at + kNameFieldSize);
-        const std::uint64_t size = Get32(pack, at + kNameFieldSize + 4);
-        if (offset < kPackHeaderSize || offset + size > pack.size()) {
+        const std::uint64_t offset = Get32(directory, at + kNameFieldSize);
+        const std::uint64_t size = Get32(directory, at + kNameFieldSize + 4);
+        if (offset < kPackHeaderSize || offset + size > packSize) {
             return false;
         }
     }
+    return true;
+}
+
+// `count` bytes from `offset` of the pack image behind the header, unscrambled.
+bool ReadPlain(std::istream& file, std::uint64_t seed, std::uint64_t offset, std::size_t count,
+               std::string& out) {
+    out.resize(count);
+    file.clear();
+    file.seekg(std::streamoff(kArchiveHeaderSize + offset));
+    file.read(out.data(), std::streamsize(count));
+    if (file.gcount() != std::streamsize(count)) {
+        return false;
+    }
+    ApplyArchiveKeyStream(out.data(), count, offset, seed);
     return true;
 }
 
@@ -120,24 +121,67 @@ bool BuildArchive(const std::vector<ArchiveEntry>& entries, std::string_view key
     out.replace(0, 4, kArchiveMagic);
     Put32(out, 4, kArchiveVersion);
     Put32(out, 8, std::uint32_t(pack.size()));
-    Put32(out, 12, Checksum(pack));
-    ApplyKeyStream(pack, key);
+    Put32(out, 12,
+          std::uint32_t(crc32(0L, reinterpret_cast<const Bytef*>(pack.data()), uInt(pack.size()))));
+    ApplyArchiveKeyStream(pack.data(), pack.size(), 0, ArchiveKeySeed(key));
     out += pack;
     return true;
 }
 
-bool OpenArchive(std::string_view file, std::string_view key, std::string& pack) {
-    if (file.size() < kArchiveHeaderSize || file.substr(0, 4) != kArchiveMagic ||
-        Get32(file, 4) != kArchiveVersion || Get32(file, 8) != file.size() - kArchiveHeaderSize) {
+std::uint64_t ArchiveKeySeed(std::string_view key) {
+    std::uint64_t seed = kFnvOffset;
+    for (char c : key) {
+        seed = (seed ^ std::uint8_t(c)) * kFnvPrime;
+    }
+    return seed;
+}
+
+void ApplyArchiveKeyStream(char* bytes, std::size_t count, std::uint64_t offset,
+                           std::uint64_t seed) {
+    std::uint64_t word = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint64_t at = offset + i;
+        if (i == 0 || at % 8 == 0) {
+            word = KeyWord(seed, at / 8);
+        }
+        bytes[i] = char(std::uint8_t(bytes[i]) ^ std::uint8_t(word >> (8 * (at % 8))));
+    }
+}
+
+bool CheckArchive(std::istream& file, std::string_view key, std::uint64_t& packSize) {
+    std::string head(kArchiveHeaderSize, '\0');
+    file.clear();
+    file.seekg(0, std::ios::end);
+    const std::streamoff fileSize = file.tellg();
+    file.seekg(0);
+    file.read(head.data(), std::streamsize(head.size()));
+    if (!file || fileSize < std::streamoff(kArchiveHeaderSize) ||
+        head.compare(0, 4, kArchiveMagic) != 0 || Get32(head, 4) != kArchiveVersion ||
+        Get32(head, 8) != std::uint64_t(fileSize) - kArchiveHeaderSize) {
         return false;
     }
-    std::string plain(file.substr(kArchiveHeaderSize));
-    ApplyKeyStream(plain, key);
-    if (Checksum(plain) != Get32(file, 12) || !PackIsSound(plain)) {
-        return false;
+    packSize = Get32(head, 8);
+    const std::uint64_t seed = ArchiveKeySeed(key);
+    // The checksum is taken a slice at a time, so the pack image is never held whole.
+    constexpr std::size_t kSlice = std::size_t(1) << 20;
+    std::string slice;
+    uLong checksum = crc32(0L, Z_NULL, 0);
+    for (std::uint64_t at = 0; at < packSize; at += kSlice) {
+        const std::size_t count = std::size_t(std::min<std::uint64_t>(kSlice, packSize - at));
+        if (!ReadPlain(file, seed, at, count, slice)) {
+            return false;
+        }
+        checksum = crc32(checksum, reinterpret_cast<const Bytef*>(slice.data()), uInt(count));
     }
-    pack = std::move(plain);
-    return true;
+    std::uint64_t dirOffset = 0;
+    std::uint64_t dirLength = 0;
+    std::string directory;
+    return std::uint32_t(checksum) == Get32(head, 12) &&
+           ReadPlain(file, seed, 0, std::size_t(std::min<std::uint64_t>(packSize, kPackHeaderSize)),
+                     slice) &&
+           PackHeaderIsSound(slice, packSize, dirOffset, dirLength) &&
+           ReadPlain(file, seed, dirOffset, std::size_t(dirLength), directory) &&
+           DirectoryIsSound(directory, packSize);
 }
 
 }  // namespace platform

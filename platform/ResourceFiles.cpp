@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 #include <system_error>
+#include <utility>
 
 #include "platform/ArchiveFormat.h"
 
@@ -35,16 +36,17 @@ bool ReadPlainFile(const std::string& path, std::string& out, std::size_t limit,
     return in.gcount() == std::streamsize(out.size());
 }
 
-bool ReadPlainFile(const std::string& path, std::string& out) {
+// The open archive file behind a mount; the pack image is unscrambled as it
+// is read, so it is never held in memory.
+struct PackFile {
+    std::ifstream in;
+    std::uint64_t seed = 0;
     std::uint64_t size = 0;
-    return ReadPlainFile(path, out, std::string::npos, size);
-}
+};
 
-// A read-only PhysicsFS stream over the unscrambled pack image. PhysicsFS's own
-// memory mounts never hand their buffer back when unmounted, so the image is
-// served through this stream, whose duplicates share the bytes.
+// A read-only PhysicsFS stream over the pack image; its duplicates share the file.
 struct PackStream {
-    std::shared_ptr<const std::string> bytes;
+    std::shared_ptr<PackFile> file;
     PHYSFS_uint64 position = 0;
 };
 
@@ -52,14 +54,19 @@ PackStream& StreamOf(PHYSFS_Io* io) {
     return *static_cast<PackStream*>(io->opaque);
 }
 
-PHYSFS_Io* MakePackIo(std::shared_ptr<const std::string> bytes);
+PHYSFS_Io* MakePackIo(std::shared_ptr<PackFile> file);
 
 PHYSFS_sint64 PackRead(PHYSFS_Io* io, void* buffer, PHYSFS_uint64 length) {
     PackStream& stream = StreamOf(io);
-    const PHYSFS_uint64 count = std::min(length, stream.bytes->size() - stream.position);
-    std::memcpy(buffer, stream.bytes->data() + stream.position, count);
-    stream.position += count;
-    return PHYSFS_sint64(count);
+    PackFile& file = *stream.file;
+    const PHYSFS_uint64 count = std::min(length, file.size - stream.position);
+    file.in.clear();
+    file.in.seekg(std::streamoff(kArchiveHeaderSize + stream.position));
+    file.in.read(static_cast<char*>(buffer), std::streamsize(count));
+    const std::streamsize got = file.in.gcount();
+    ApplyArchiveKeyStream(static_cast<char*>(buffer), std::size_t(got), stream.position, file.seed);
+    stream.position += PHYSFS_uint64(got);
+    return got == std::streamsize(count) ? PHYSFS_sint64(got) : -1;
 }
 
 PHYSFS_sint64 PackWrite(PHYSFS_Io*, const void*, PHYSFS_uint64) {
@@ -68,7 +75,7 @@ PHYSFS_sint64 PackWrite(PHYSFS_Io*, const void*, PHYSFS_uint64) {
 
 int PackSeek(PHYSFS_Io* io, PHYSFS_uint64 offset) {
     PackStream& stream = StreamOf(io);
-    if (offset > stream.bytes->size()) {
+    if (offset > stream.file->size) {
         return 0;
     }
     stream.position = offset;
@@ -80,11 +87,11 @@ PHYSFS_sint64 PackTell(PHYSFS_Io* io) {
 }
 
 PHYSFS_sint64 PackLength(PHYSFS_Io* io) {
-    return PHYSFS_sint64(StreamOf(io).bytes->size());
+    return PHYSFS_sint64(StreamOf(io).file->size);
 }
 
 PHYSFS_Io* PackDuplicate(PHYSFS_Io* io) {
-    return MakePackIo(StreamOf(io).bytes);
+    return MakePackIo(StreamOf(io).file);
 }
 
 int PackFlush(PHYSFS_Io*) {
@@ -96,10 +103,10 @@ void PackDestroy(PHYSFS_Io* io) {
     delete io;
 }
 
-PHYSFS_Io* MakePackIo(std::shared_ptr<const std::string> bytes) {
+PHYSFS_Io* MakePackIo(std::shared_ptr<PackFile> file) {
     auto* io = new PHYSFS_Io{};
     io->version = 0;
-    io->opaque = new PackStream{std::move(bytes), 0};
+    io->opaque = new PackStream{std::move(file), 0};
     io->read = PackRead;
     io->write = PackWrite;
     io->seek = PackSeek;
@@ -215,13 +222,14 @@ const ResourceFiles::Mount& ResourceFiles::MountFor(const std::string& folder) {
 }
 
 bool ResourceFiles::MountArchive(const std::string& folder, Mount& mount) {
-    std::string file;
-    std::string pack;
-    if (!ReadPlainFile(mount.archive.string(), file) || !OpenArchive(file, key_, pack)) {
+    auto file = std::make_shared<PackFile>();
+    file->in.open(mount.archive, std::ios::binary);
+    if (!file->in || !CheckArchive(file->in, key_, file->size)) {
         log_.Write("archive %s: wrong key or damaged, folder %s left out", mount.archive.c_str(),
                    folder.c_str());
         return false;
     }
+    file->seed = ArchiveKeySeed(key_);
     if (!physfsStarted_) {
         if (PHYSFS_init(nullptr) == 0) {
             log_.Write("PhysicsFS: %s", PHYSFS_getErrorByCode(PHYSFS_getLastErrorCode()));
@@ -229,7 +237,7 @@ bool ResourceFiles::MountArchive(const std::string& folder, Mount& mount) {
         }
         physfsStarted_ = true;
     }
-    PHYSFS_Io* io = MakePackIo(std::make_shared<const std::string>(std::move(pack)));
+    PHYSFS_Io* io = MakePackIo(std::move(file));
     const std::string name = folder + "-" + std::to_string(++mountSerial_) + ".pak";
     // PhysicsFS owns the stream once mounted; a failed mount leaves it with us.
     if (PHYSFS_mountIo(io, name.c_str(), folder.c_str(), 1) == 0) {
