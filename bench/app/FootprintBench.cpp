@@ -5,7 +5,8 @@
 //   xvfb-run -a zentari_bench --benchmark_filter=Footprint
 //
 // Every figure comes from a fresh copy of this program started for it alone,
-// so the pages and caches of one measurement never count toward another.
+// so the pages and caches of one measurement never count toward another; the
+// start-up figures are the medians of fifteen copies each.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -13,6 +14,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -33,7 +35,9 @@ using Clock = std::chrono::steady_clock;
 
 // The variable that makes a started copy measure one thing and leave.
 constexpr const char* kRoleVariable = "ZENTARI_FOOTPRINT_ROLE";
-// Ten seconds of play at 60 frames a second, past the loading of the stage.
+// Three seconds on the title, as a player passes it, whose pictures the play
+// scene's come after; then ten seconds of play, past the loading of the stage.
+constexpr int kTitleFrames = 180;
 constexpr int kPlayFrames = 600;
 constexpr int kBareFrames = 60;
 
@@ -77,7 +81,7 @@ double BareWindow(bool startUpOnly) {
     return result;
 }
 
-// The game from start-up to its first title frame, or on into play.
+// The game from start-up to its first title frame, or on through the title into play.
 double Game(bool startUpOnly) {
     BenchGameFolder folder;
     const Clock::time_point start = Clock::now();
@@ -89,6 +93,9 @@ double Game(bool startUpOnly) {
         const double ms = Milliseconds(start);
         process.Shutdown();
         return ms;
+    }
+    for (int frame = 0; frame < kTitleFrames; ++frame) {
+        process.Turn();
     }
     process.App().game->RequestStartGame(0, 0);
     for (int frame = 0; frame < kPlayFrames; ++frame) {
@@ -158,30 +165,42 @@ void UseDevicesAvailable() {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
 }
 
-void SideBySide(benchmark::State& state, const char* gameRole, const char* bareRole,
-                const char* unit) {
-    UseDevicesAvailable();
-    double game = 0.0;
-    double bare = 0.0;
-    for (auto _ : state) {
-        game = MeasureInCopy(gameRole);
-        bare = MeasureInCopy(bareRole);
-        if (game < 0.0 || bare < 0.0) {
-            state.SkipWithError("a measuring copy failed");
-            return;
-        }
-    }
-    state.counters[std::string("game_") + unit] = game;
-    state.counters[std::string("bare_") + unit] = bare;
-    state.counters[std::string("extra_") + unit] = game - bare;
-    state.counters["ratio"] = game / bare;
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
+// `copies` copies of each, started by turns so that a passing load falls on both
+// alike; the medians are kept.
+void SideBySide(benchmark::State& state, const char* gameRole, const char* bareRole,
+                const char* unit, int copies) {
+    UseDevicesAvailable();
+    std::vector<double> game;
+    std::vector<double> bare;
+    for (auto _ : state) {
+        for (int copy = 0; copy < copies; ++copy) {
+            game.push_back(MeasureInCopy(gameRole));
+            bare.push_back(MeasureInCopy(bareRole));
+            if (game.back() < 0.0 || bare.back() < 0.0) {
+                state.SkipWithError("a measuring copy failed");
+                return;
+            }
+        }
+    }
+    const double gameMedian = Median(game);
+    const double bareMedian = Median(bare);
+    state.counters[std::string("game_") + unit] = gameMedian;
+    state.counters[std::string("bare_") + unit] = bareMedian;
+    state.counters[std::string("extra_") + unit] = gameMedian - bareMedian;
+    state.counters["ratio"] = gameMedian / bareMedian;
+}
+
+// Peak memory hardly varies from copy to copy; start-up times vary by tens of per cent.
 void BM_FootprintPeakMemoryInPlay(benchmark::State& state) {
-    SideBySide(state, "play", "bare", "MB");
+    SideBySide(state, "play", "bare", "MB", 1);
 }
 void BM_FootprintStartUpToFirstFrame(benchmark::State& state) {
-    SideBySide(state, "start", "start-bare", "ms");
+    SideBySide(state, "start", "start-bare", "ms", 15);
 }
 BENCHMARK(BM_FootprintPeakMemoryInPlay)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FootprintStartUpToFirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
