@@ -36,13 +36,16 @@ void CDxApp::Start(int colourBits, bool windowed) {
     ResetFrameClock();
     SetFontType(kAntialiasedFont);
     game->Init(this, colourBits, windowed);
+    // Every turn starts on its due time, waited for before the last present; the
+    // first has no present before it.
+    WaitUntilClockMs(nextFrameDue);
 }
 
 bool CDxApp::Turn() {
     if (!KeepRunning()) {
         return false;
     }
-    WaitFrame();
+    StartFrame();
     DrawFrame();
     return true;
 }
@@ -63,16 +66,14 @@ bool CDxApp::KeepRunning() const {
     return ProcessMessages() == 0 && !altF4 && !quitRequested;
 }
 
-void CDxApp::WaitFrame() {
+void CDxApp::StartFrame() {
     // Frames fall due on a fixed grid, so waking a little late never delays the
     // next one; a frame more than an interval behind starts a fresh grid rather
     // than rushing to catch up. A slow frame is still passed on in full.
-    if (GetClockMs() - nextFrameDue > frameInterval) {
-        nextFrameDue = GetClockMs();
-    }
-    // With vertical sync the present finishes the wait on the refresh itself.
-    WaitUntilClockMs(PresentWaitsForDisplay() ? nextFrameDue - kVerticalSyncSlackMs : nextFrameDue);
     const double frameStart = GetClockMs();
+    if (frameStart - nextFrameDue > frameInterval) {
+        nextFrameDue = frameStart;
+    }
     frameDelta = static_cast<float>(frameStart - lastFrameTime) * 0.001f;
     lastFrameTime = frameStart;
     nextFrameDue += frameInterval;
@@ -81,5 +82,9 @@ void CDxApp::WaitFrame() {
 void CDxApp::DrawFrame() {
     ClearScreen();
     game->FrameStep();
+    // The wait comes between drawing and presenting, so the presents keep the grid
+    // however long the drawing took. With vertical sync the present finishes the
+    // wait on the refresh itself.
+    WaitUntilClockMs(PresentWaitsForDisplay() ? nextFrameDue - kVerticalSyncSlackMs : nextFrameDue);
     PresentFrame();
 }

@@ -28,7 +28,7 @@ class CDxApp {
     // Clock reading at the start of the current frame, in fractional milliseconds.
     double lastFrameTime = 0.0;
     // When the next frame may start on the same clock, kept apart from lastFrameTime so
-    // that lateness does not accumulate.
+    // that lateness does not accumulate; the current frame is presented then.
     double nextFrameDue = 0.0;
     float frameInterval = 50.0f / 3.0f;
     int timerPeriod = 1;
@@ -37,6 +37,6 @@ class CDxApp {
 
   private:
     bool KeepRunning() const;
-    void WaitFrame();
+    void StartFrame();
     void DrawFrame();
 };

@@ -1,4 +1,5 @@
-// The readable record of draw and sound calls that the headless seam hands to tests.
+// The readable record of draw, sound and clock-wait calls that the headless seam hands to
+// tests.
 #pragma once
 
 #include <string>

@@ -17,11 +17,12 @@ Clock::Clock() : start_(SDL_GetPerformanceCounter()) {}
 void Clock::SetManual(bool manual) {
     manual_ = manual;
     manualMs_ = 0.0;
+    waitedUntilMs_ = 0.0;
 }
 
 double Clock::NowMs() const {
     if (manual_) {
-        return manualMs_;
+        return std::max(manualMs_, waitedUntilMs_);
     }
     const std::uint64_t ticks = SDL_GetPerformanceCounter() - start_;
     return double(ticks) * kMsPerSecond / double(SDL_GetPerformanceFrequency());
@@ -32,7 +33,7 @@ void Clock::Sleep(int milliseconds) {
         return;
     }
     if (manual_) {
-        manualMs_ += milliseconds;
+        manualMs_ = NowMs() + milliseconds;
     } else {
         SDL_Delay(Uint32(milliseconds));
     }
@@ -40,7 +41,8 @@ void Clock::Sleep(int milliseconds) {
 
 void Clock::WaitUntil(double deadlineMs) {
     if (manual_) {
-        manualMs_ = std::max(manualMs_, deadlineMs);
+        manualMs_ = NowMs();
+        waitedUntilMs_ = deadlineMs;
         return;
     }
     for (double remaining = deadlineMs - NowMs(); remaining > 0.0;

@@ -3,8 +3,8 @@
 //
 // Enable() before PlatformInit(). Drawing then goes to an offscreen 640x480
 // software surface, the clock only moves when the test moves it (Sleep
-// advances it too), input is whatever the test sets, and message boxes take
-// queued answers.
+// advances it too; a wait holds it at the deadline, see Clock::WaitUntil),
+// input is whatever the test sets, and message boxes take queued answers.
 #pragma once
 
 #include <cstdint>

@@ -100,7 +100,9 @@ void Sleep(int milliseconds) {
 }
 
 void WaitUntilClockMs(double deadlineMs) {
-    Kit::Get().clock.WaitUntil(deadlineMs);
+    Kit& kit = Kit::Get();
+    kit.calls.Add("WaitUntilClockMs %.3f", deadlineMs);
+    kit.clock.WaitUntil(deadlineMs);
 }
 
 bool PresentWaitsForDisplay() {

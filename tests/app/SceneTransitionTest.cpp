@@ -1,6 +1,9 @@
 // The scene manager and its fades, driven through the real start-up path.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/CDxApp.h"
 #include "app/CFade.h"
 #include "app/CGame.h"
@@ -104,26 +107,43 @@ TEST_F(BootedGame, FramesFallDueOnAFixedGridAndFrameDeltaIsTheMeasuredFrame) {
     struct Case {
         double frameMs;
         float expectedDelta;
+        // When the frame is presented: whole intervals and milliseconds after the first.
+        int presentIntervals;
+        double presentExtraMs;
     };
     const float interval = app.frameInterval * 0.001f;
     // A quick frame waits for its due time; one late by less than an interval is
     // made up by a shorter next one; one further behind starts a fresh grid and is
     // passed on in full.
-    const Case cases[] = {
-        {0.0, interval}, {5.0, interval}, {20.0, 0.02f},    {0.0, 2.0f * interval - 0.02f},
-        {50.0, 0.05f},   {0.0, interval}, {16.0, interval}, {0.0, interval}};
+    const Case cases[] = {{0.0, interval, 1, 0.0},   {5.0, interval, 2, 0.0},
+                          {20.0, 0.02f, 3, 0.0},     {0.0, 2.0f * interval - 0.02f, 4, 0.0},
+                          {50.0, 0.05f, 4, 50.0},    {0.0, interval, 5, 50.0},
+                          {16.0, interval, 6, 50.0}, {0.0, interval, 7, 50.0}};
     FrameInput onGrid;
     onGrid.deltaMs = 0.0;
     session.Step(onGrid);
     const double start = GetClockMs();
     double summedMs = 0.0;
+    headless::SetCallLogEnabled(true);
     for (const Case& c : cases) {
         FrameInput input;
         input.deltaMs = c.frameMs;
+        headless::TakeCallLog();
         session.Step(input);
         summedMs += app.frameDelta * 1000.0;
         EXPECT_NEAR(app.frameDelta, c.expectedDelta, 1e-6f) << c.frameMs << " ms";
+        // The wait sits between the drawing and the present, so the present keeps the grid.
+        const std::vector<std::string> calls = headless::TakeCallLog();
+        ASSERT_GE(calls.size(), 3u);
+        EXPECT_EQ(calls.front(), "ClearScreen");
+        EXPECT_EQ(calls.back(), "PresentFrame");
+        const std::string& wait = calls[calls.size() - 2];
+        ASSERT_EQ(wait.rfind("WaitUntilClockMs ", 0), 0u) << wait;
+        EXPECT_NEAR(std::stod(wait.substr(wait.find(' '))) - start,
+                    c.presentIntervals * double(app.frameInterval) + c.presentExtraMs, 1e-3)
+            << c.frameMs << " ms";
     }
+    headless::SetCallLogEnabled(false);
     // The game's clock is the wall clock: nothing is lost between frames.
     EXPECT_NEAR(summedMs, GetClockMs() - start, 1e-3);
 }

@@ -34,6 +34,29 @@ TEST_F(HeadlessSeamTest, ClockMovesOnlyWhenTheTestOrSleepMovesIt) {
     EXPECT_EQ(GetTimerMinPeriod(), 1);
 }
 
+TEST_F(HeadlessSeamTest, AWaitHoldsTheClockAtItsDeadlineAndAnAdvanceCountsFromBeforeIt) {
+    const double start = GetClockMs();
+    WaitUntilClockMs(start + 10.0);
+    EXPECT_DOUBLE_EQ(GetClockMs(), start + 10.0);
+    // The first 10 ms advanced pass inside the wait.
+    headless::AdvanceClock(4.0);
+    EXPECT_DOUBLE_EQ(GetClockMs(), start + 10.0);
+    headless::AdvanceClock(8.0);
+    EXPECT_DOUBLE_EQ(GetClockMs(), start + 12.0);
+    // A deadline already passed holds nothing.
+    WaitUntilClockMs(start + 5.0);
+    headless::AdvanceClock(1.0);
+    EXPECT_DOUBLE_EQ(GetClockMs(), start + 13.0);
+    // Waits in a row count from the clock before the last; a sleep comes after the wait.
+    WaitUntilClockMs(start + 20.0);
+    WaitUntilClockMs(start + 30.0);
+    headless::AdvanceClock(12.0);
+    EXPECT_DOUBLE_EQ(GetClockMs(), start + 32.0);
+    WaitUntilClockMs(start + 40.0);
+    Sleep(3);
+    EXPECT_DOUBLE_EQ(GetClockMs(), start + 43.0);
+}
+
 TEST_F(HeadlessSeamTest, KeysAndPadAreWhatTheTestSets) {
     headless::SetKey(key::Z, true);
     headless::SetKey(key::Up, true);
