@@ -62,6 +62,7 @@ int Kit::Start() {
     painter.Attach(renderer, !silent || headless.options.renderPixels, images.get());
     if (!silent) {
         QuitSignals::Install();
+        presentTimes.Open();
     }
     windowClosed = false;
     framesPresented = 0;
@@ -88,6 +89,7 @@ void Kit::Stop() {
     resources.Close();
     SDL_Quit();
     QuitSignals::Release();
+    presentTimes.Close();
     log.Enable(false);
 }
 

@@ -16,6 +16,7 @@
 #include "platform/OffscreenScreen.h"
 #include "platform/Painter.h"
 #include "platform/PolygonCamera.h"
+#include "platform/PresentTimes.h"
 #include "platform/ResourceFiles.h"
 #include "platform/Screen.h"
 #include "platform/SoundStore.h"
@@ -55,6 +56,7 @@ class Kit {
     Clock clock;
     CallLog calls;
     LogFile log;
+    PresentTimes presentTimes;
     ResourceFiles resources{log};
     InputState input;
     Painter painter;

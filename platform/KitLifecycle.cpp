@@ -72,6 +72,7 @@ void PresentFrame() {
     kit.calls.Add("PresentFrame");
     if (kit.running) {
         kit.screen->Present();
+        kit.presentTimes.Record(kit.clock.NowMs());
         ++kit.framesPresented;
     }
 }
