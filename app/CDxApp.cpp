@@ -83,8 +83,9 @@ void CDxApp::DrawFrame() {
     ClearScreen();
     game->FrameStep();
     // The wait comes between drawing and presenting, so the presents keep the grid
-    // however long the drawing took. With vertical sync the present finishes the
-    // wait on the refresh itself.
+    // however long the drawing took; the renderer would otherwise draw inside the
+    // present. With vertical sync the present finishes the wait on the refresh itself.
+    FlushDrawing();
     WaitUntilClockMs(PresentWaitsForDisplay() ? nextFrameDue - kVerticalSyncSlackMs : nextFrameDue);
     PresentFrame();
 }

@@ -67,6 +67,14 @@ void ClearScreen() {
     kit.painter.Clear();
 }
 
+void FlushDrawing() {
+    Kit& kit = Kit::Get();
+    kit.calls.Add("FlushDrawing");
+    if (kit.running) {
+        kit.screen->Flush();
+    }
+}
+
 void PresentFrame() {
     Kit& kit = Kit::Get();
     kit.calls.Add("PresentFrame");

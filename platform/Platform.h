@@ -39,6 +39,8 @@ bool ReadResourceFile(const char* path, std::string& out);
 void SetColorKey(int r, int g, int b);
 void SetDrawTarget(int target);
 void ClearScreen();
+// Draws what the frame queued, so that PresentFrame only has to show it.
+void FlushDrawing();
 void PresentFrame();
 
 int LoadImage(const char* path, int flags);

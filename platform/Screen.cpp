@@ -10,6 +10,12 @@ std::string Screen::RendererName() const {
     return info.name;
 }
 
+void Screen::Flush() {
+    if (renderer_ != nullptr) {
+        SDL_RenderFlush(renderer_);
+    }
+}
+
 bool Screen::RendererAccelerated() const {
     SDL_RendererInfo info;
     return renderer_ != nullptr && SDL_GetRendererInfo(renderer_, &info) == 0 &&

@@ -32,6 +32,9 @@ class Screen {
     bool RendererAccelerated() const;
     // The back buffer as drawn so far this frame, 0xRRGGBB per pixel.
     bool ReadPixels(std::vector<std::uint32_t>& pixels, int& width, int& height);
+    // Carries out the drawing queued so far, which the renderer would otherwise leave to
+    // the present.
+    void Flush();
 
     // -1 when the switch failed.
     virtual int SetWindowed(bool windowed) = 0;

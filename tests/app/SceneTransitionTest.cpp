@@ -132,10 +132,12 @@ TEST_F(BootedGame, FramesFallDueOnAFixedGridAndFrameDeltaIsTheMeasuredFrame) {
         session.Step(input);
         summedMs += app.frameDelta * 1000.0;
         EXPECT_NEAR(app.frameDelta, c.expectedDelta, 1e-6f) << c.frameMs << " ms";
-        // The wait sits between the drawing and the present, so the present keeps the grid.
+        // The wait sits between the drawing, carried out in full, and the present, so the
+        // present keeps the grid.
         const std::vector<std::string> calls = headless::TakeCallLog();
-        ASSERT_GE(calls.size(), 3u);
+        ASSERT_GE(calls.size(), 4u);
         EXPECT_EQ(calls.front(), "ClearScreen");
+        EXPECT_EQ(calls[calls.size() - 3], "FlushDrawing");
         EXPECT_EQ(calls.back(), "PresentFrame");
         const std::string& wait = calls[calls.size() - 2];
         ASSERT_EQ(wait.rfind("WaitUntilClockMs ", 0), 0u) << wait;
