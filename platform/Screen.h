@@ -34,7 +34,7 @@ class Screen {
     bool ReadPixels(std::vector<std::uint32_t>& pixels, int& width, int& height);
     // Carries out the drawing queued so far, which the renderer would otherwise leave to
     // the present.
-    void Flush();
+    virtual void Flush();
 
     // -1 when the switch failed.
     virtual int SetWindowed(bool windowed) = 0;

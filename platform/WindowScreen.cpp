@@ -41,6 +41,9 @@ std::unique_ptr<WindowScreen> WindowScreen::Create(const ScreenSettings& setting
         log.Write("renderer: %s", SDL_GetError());
         return nullptr;
     }
+    if (screen->RendererName().rfind("opengl", 0) == 0) {
+        screen->finishGl_ = reinterpret_cast<void(APIENTRY*)()>(SDL_GL_GetProcAddress("glFinish"));
+    }
     SDL_RenderSetLogicalSize(screen->renderer_, settings.width, settings.height);
     log.Write("renderer: %s%s", screen->RendererName().c_str(),
               screen->PresentsOnVerticalBlank() ? ", vertical sync" : "");
@@ -64,6 +67,14 @@ void WindowScreen::SetTitle(const char* title) {
 
 void WindowScreen::SetResizable(bool resizable) {
     SDL_SetWindowResizable(window_, resizable ? SDL_TRUE : SDL_FALSE);
+}
+
+void WindowScreen::Flush() {
+    Screen::Flush();
+    // OpenGL may still be drawing, and would finish inside the present.
+    if (finishGl_ != nullptr) {
+        finishGl_();
+    }
 }
 
 void WindowScreen::Present() {

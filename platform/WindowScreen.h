@@ -2,6 +2,8 @@
 // into whatever size the window or the desktop has.
 #pragma once
 
+#include <SDL_opengl.h>
+
 #include <memory>
 
 #include "platform/LogFile.h"
@@ -18,6 +20,7 @@ class WindowScreen : public Screen {
     int SetWindowed(bool windowed) override;
     void SetTitle(const char* title) override;
     void SetResizable(bool resizable) override;
+    void Flush() override;
     void Present() override;
     bool PresentsOnVerticalBlank() const override;
 
@@ -25,6 +28,8 @@ class WindowScreen : public Screen {
     WindowScreen() = default;
 
     SDL_Window* window_ = nullptr;
+    // The OpenGL renderer's glFinish, else nullptr.
+    void(APIENTRY* finishGl_)() = nullptr;
 };
 
 }  // namespace platform
