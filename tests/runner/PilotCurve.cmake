@@ -155,12 +155,10 @@ foreach(stage IN LISTS stages)
   endforeach()
 endforeach()
 
-# The cost: every ship clears every stage of mode 0 with the lives a game starts with; the
-# lives lost over the ships never fall from a stage to the next and stage 5 costs at least
-# four more than stage 1, and the bombs the ships had to use (each a moment with no safe
+# The cost: every ship clears every stage of mode 0 with the lives a game starts with, and
+# the lives lost over the ships and the bombs they had to use (each a moment with no safe
 # move left) rise with every stage. Mode 1 is the harder: over its five stages each ship
-# grazes more and loses at least as many lives as in mode 0, and the ships together lose
-# more.
+# grazes more and loses more lives than in mode 0.
 foreach(ship IN LISTS SHIPS)
   foreach(stage IN LISTS stages)
     if(NOT end_0_${ship}_${stage} STREQUAL "cleared")
@@ -169,11 +167,11 @@ foreach(ship IN LISTS SHIPS)
     endif()
   endforeach()
 endforeach()
-set(previous 0)
+set(previous -1)
 foreach(stage IN LISTS stages)
-  if(livesSum_0_${stage} LESS previous)
-    fail("mode 0: the ships lose fewer lives on stage ${stage} (${livesSum_0_${stage}}) than on "
-         "the stage before (${previous})")
+  if(NOT livesSum_0_${stage} GREATER previous)
+    fail("mode 0: the ships lose ${livesSum_0_${stage}} lives on stage ${stage}, not more than "
+         "on the stage before (${previous})")
   endif()
   set(previous ${livesSum_0_${stage}})
 endforeach()
@@ -185,13 +183,6 @@ foreach(stage IN LISTS stages)
   endif()
   set(previous ${bombsSum_0_${stage}})
 endforeach()
-math(EXPR least "${livesSum_0_1} + 4")
-if(livesSum_0_5 LESS least)
-  fail("mode 0: stage 5 costs the ships ${livesSum_0_5} lives, fewer than stage 1's "
-       "${livesSum_0_1} and four")
-endif()
-set(modeLives_0 0)
-set(modeLives_1 0)
 foreach(ship IN LISTS SHIPS)
   foreach(mode 0 1)
     set(shipLives_${mode} 0)
@@ -200,19 +191,16 @@ foreach(ship IN LISTS SHIPS)
       math(EXPR shipLives_${mode} "${shipLives_${mode}} + ${lives_${mode}_${ship}_${stage}}")
       math(EXPR shipGraze_${mode} "${shipGraze_${mode}} + ${graze_${mode}_${ship}_${stage}}")
     endforeach()
-    math(EXPR modeLives_${mode} "${modeLives_${mode}} + ${shipLives_${mode}}")
   endforeach()
   if(NOT shipGraze_1 GREATER shipGraze_0)
     fail("ship ${ship}: grazes ${shipGraze_1} times in mode 1, not more than mode 0's "
          "${shipGraze_0}")
   endif()
-  if(shipLives_1 LESS shipLives_0)
-    fail("ship ${ship}: loses ${shipLives_1} lives in mode 1, fewer than mode 0's ${shipLives_0}")
+  if(NOT shipLives_1 GREATER shipLives_0)
+    fail("ship ${ship}: loses ${shipLives_1} lives in mode 1, not more than mode 0's "
+         "${shipLives_0}")
   endif()
 endforeach()
-if(NOT modeLives_1 GREATER modeLives_0)
-  fail("the ships lose ${modeLives_1} lives in mode 1, not more than mode 0's ${modeLives_0}")
-endif()
 
 # Three to five minutes of play before each boss.
 foreach(mode 0 1)
