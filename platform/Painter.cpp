@@ -77,11 +77,12 @@ void Painter::CopyRotated(Image& image, const SDL_Rect& source, const SDL_FRect&
         SDL_Point origin;
         if (TurnedCells::Bands* bands = turned_.Find(renderer_, decoded_, *images_, image, source,
                                                      target, degrees, centre, mirror, origin)) {
-            for (TurnedCells::Band& band : *bands) {
-                Apply(band.texture, SdlBlend(mode_), Alpha());
+            for (const TurnedCells::Band& band : *bands) {
+                Texture& page = turned_.PageTexture(band.slot.page);
+                Apply(page, SdlBlend(mode_), Alpha());
                 const SDL_Rect placed{origin.x + band.offsetX, origin.y + band.offsetY,
-                                      band.texture.width, band.texture.height};
-                SDL_RenderCopy(renderer_, band.texture.handle.get(), nullptr, &placed);
+                                      band.slot.rect.w, band.slot.rect.h};
+                SDL_RenderCopy(renderer_, page.handle.get(), &band.slot.rect, &placed);
             }
             return;
         }

@@ -71,7 +71,8 @@ TurnedCells::Bands* TurnedCells::Find(SDL_Renderer* renderer, DecodedPixels& dec
     const int step = int(std::lround((turns - std::floor(turns)) * kTurnSteps)) % kTurnSteps;
     const Key key{image.serial, cell.x, cell.y,   cell.w,   cell.h, width,
                   height,       step,   centre.x, centre.y, mirror};
-    Bands* found = turned_.Find(key);
+    const auto known = turned_.find(key);
+    Bands* found = known == turned_.end() ? nullptr : &known->second;
     if (found == nullptr) {
         const PixelImage* pixels = decoded.Of(images, image);
         if (pixels == nullptr) {
@@ -143,20 +144,40 @@ TurnedCells::Bands* TurnedCells::Find(SDL_Renderer* renderer, DecodedPixels& dec
             if (piece.w == 0) {
                 continue;
             }
-            made.push_back({MakeTexture(renderer, Crop(out, piece), TextureAlpha::Kept),
-                            left + piece.x, top + piece.y});
-            if (!made.back().texture.handle) {
+            Band band{{}, left + piece.x, top + piece.y};
+            if (!Keep(renderer, Crop(out, piece), key, band.slot)) {
                 return nullptr;
             }
+            made.push_back(band);
         }
-        found = &turned_.Insert(key, std::move(made));
+        found = &turned_.insert_or_assign(key, std::move(made)).first->second;
     }
     origin = {int(target.x), int(target.y)};
     return found;
 }
 
+bool TurnedCells::Keep(SDL_Renderer* renderer, const PixelImage& piece, const Key& key,
+                       TexturePages::Slot& slot) {
+    int emptied = -1;
+    const bool placed = pages_.Place(renderer, piece, slot, emptied);
+    if (emptied >= 0) {
+        for (const Key& gone : pageKeys_[std::size_t(emptied)]) {
+            turned_.erase(gone);
+        }
+        pageKeys_[std::size_t(emptied)].clear();
+    }
+    if (!placed) {
+        return false;
+    }
+    pageKeys_.resize(std::size_t(pages_.PageCount()));
+    pageKeys_[std::size_t(slot.page)].push_back(key);
+    return true;
+}
+
 void TurnedCells::Clear() {
-    turned_.Clear();
+    turned_.clear();
+    pageKeys_.clear();
+    pages_.Clear();
 }
 
 }  // namespace platform

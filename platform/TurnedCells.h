@@ -1,19 +1,19 @@
 // Turned copies of small cells for the software renderer, which otherwise
 // turns a picture afresh on every draw (a new surface each time). A cell is
-// turned once per angle step and kept; the game's bullets turn to a few
-// hundred angles at most.
+// turned once per angle step and kept, packed into texture pages; the game's
+// bullets turn to a few hundred angles at most.
 #pragma once
 
 #include <SDL.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/DecodedPixels.h"
 #include "platform/ImageStore.h"
-#include "platform/LruCache.h"
-#include "platform/Texture.h"
+#include "platform/TexturePages.h"
 
 namespace platform {
 
@@ -24,9 +24,10 @@ constexpr int kTurnSteps = 1024;
 
 class TurnedCells {
   public:
-    // A piece of a turned copy and where its corner lies from the draw's origin.
+    // A piece of a turned copy, its place in a page and where its corner lies from the
+    // draw's origin.
     struct Band {
-        Texture texture;
+        TexturePages::Slot slot;
         int offsetX = 0;
         int offsetY = 0;
     };
@@ -38,6 +39,7 @@ class TurnedCells {
     Bands* Find(SDL_Renderer* renderer, DecodedPixels& decoded, ImageStore& images, Image& image,
                 const SDL_Rect& cell, const SDL_FRect& target, double degrees, SDL_FPoint centre,
                 bool mirror, SDL_Point& origin);
+    Texture& PageTexture(int page) { return pages_.PageTexture(page); }
     void Clear();
 
   private:
@@ -50,7 +52,15 @@ class TurnedCells {
     struct KeyHash {
         std::size_t operator()(const Key& key) const;
     };
-    LruCache<Key, Bands, KeyHash> turned_{4096};
+    // Puts a piece into a page, first forgetting the copies of a page it empties.
+    bool Keep(SDL_Renderer* renderer, const PixelImage& piece, const Key& key,
+              TexturePages::Slot& slot);
+
+    std::unordered_map<Key, Bands, KeyHash> turned_;
+    // 16 pages of 512 x 512 hold some three thousand turned bullets.
+    TexturePages pages_{512, 16};
+    // The copies with a piece in each page, forgotten when the page is emptied.
+    std::vector<std::vector<Key>> pageKeys_;
 };
 
 }  // namespace platform
