@@ -172,3 +172,16 @@ void SetDrawBrightness(int r, int g, int b) {
     kit.calls.Add("SetDrawBrightness %d %d %d", r, g, b);
     kit.painter.SetBrightness(r, g, b);
 }
+
+bool BeginKeptLayer(int layer, int version) {
+    Kit& kit = Kit::Get();
+    const bool draw = kit.painter.BeginLayer(layer, version);
+    kit.calls.Add("BeginKeptLayer %d %d draw=%d", layer, version, draw ? 1 : 0);
+    return draw;
+}
+
+void EndKeptLayer() {
+    Kit& kit = Kit::Get();
+    kit.calls.Add("EndKeptLayer");
+    kit.painter.EndLayer();
+}

@@ -36,6 +36,9 @@ void Painter::Attach(SDL_Renderer* renderer, bool renderPixels, ImageStore* imag
 void Painter::Detach() {
     turned_.Clear();
     faded_.Clear();
+    layers_.Clear();
+    layer_ = nullptr;
+    drawingLayer_ = false;
     decoded_.Clear();
     renderer_ = nullptr;
     images_ = nullptr;
@@ -145,6 +148,54 @@ void Painter::Clear() {
     SDL_RenderClear(renderer_);
 }
 
+bool Painter::BeginLayer(int layer, int version) {
+    layer_ = nullptr;
+    drawingLayer_ = false;
+    if (!Active()) {
+        return true;
+    }
+    int width = 0;
+    int height = 0;
+    DrawingSize(renderer_, width, height);
+    KeptLayers::Layer* found = layers_.Find(renderer_, layer, width, height);
+    if (found == nullptr) {
+        return true;
+    }
+    // The blend state and brightness the draws are made under belong to what is kept.
+    const std::uint64_t state = std::uint64_t(mode_) << 32 | std::uint64_t(parameter_) << 24 |
+                                std::uint64_t(brightness_[0]) << 16 |
+                                std::uint64_t(brightness_[1]) << 8 | brightness_[2];
+    layer_ = found;
+    if (found->drawn && found->version == version && found->state == state) {
+        return false;
+    }
+    if (SDL_SetRenderTarget(renderer_, found->texture.handle.get()) != 0) {
+        layer_ = nullptr;
+        return true;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    found->version = version;
+    found->state = state;
+    found->drawn = true;
+    drawingLayer_ = true;
+    return true;
+}
+
+void Painter::EndLayer() {
+    if (layer_ == nullptr || !Active()) {
+        return;
+    }
+    if (drawingLayer_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        drawingLayer_ = false;
+    }
+    Apply(layer_->texture, SDL_BLENDMODE_BLEND, 255, 0xFFFFFF);
+    SDL_RenderCopy(renderer_, layer_->texture.handle.get(), nullptr, nullptr);
+    layer_ = nullptr;
+}
+
 Texture& Painter::Prepare(Image& image, bool transparent, bool solidVertices) {
     if (!transparent && mode_ == BlendMode::None) {
         Apply(image.keyed, SDL_BLENDMODE_NONE, Alpha());
@@ -180,6 +231,13 @@ SDL_Texture* Painter::Source(Image& image, SDL_Rect& cell, bool transparent) {
 }
 
 void Painter::Apply(Texture& texture, SDL_BlendMode blend, std::uint8_t alpha) {
+    Apply(
+        texture, blend, alpha,
+        std::uint32_t(brightness_[0]) << 16 | std::uint32_t(brightness_[1]) << 8 | brightness_[2]);
+}
+
+void Painter::Apply(Texture& texture, SDL_BlendMode blend, std::uint8_t alpha,
+                    std::uint32_t colour) {
     SDL_Texture* handle = texture.handle.get();
     if (texture.blend != blend) {
         SDL_SetTextureBlendMode(handle, blend);
@@ -189,10 +247,9 @@ void Painter::Apply(Texture& texture, SDL_BlendMode blend, std::uint8_t alpha) {
         SDL_SetTextureAlphaMod(handle, alpha);
         texture.alpha = alpha;
     }
-    const std::uint32_t colour =
-        std::uint32_t(brightness_[0]) << 16 | std::uint32_t(brightness_[1]) << 8 | brightness_[2];
     if (texture.colour != colour) {
-        SDL_SetTextureColorMod(handle, brightness_[0], brightness_[1], brightness_[2]);
+        SDL_SetTextureColorMod(handle, std::uint8_t(colour >> 16), std::uint8_t(colour >> 8),
+                               std::uint8_t(colour));
         texture.colour = colour;
     }
 }

@@ -9,6 +9,7 @@
 
 #include "platform/FadedCopies.h"
 #include "platform/ImageStore.h"
+#include "platform/KeptLayers.h"
 #include "platform/Platform.h"
 #include "platform/PolygonCamera.h"
 #include "platform/Texture.h"
@@ -38,6 +39,10 @@ class Painter {
     void CopyWhole(Texture& texture, int x, int y);
     void FillRect(const SDL_Rect& rect, std::uint32_t rgb);
     void Clear();
+    // Whether the layer's draws must be made now (into it); false while it is kept.
+    bool BeginLayer(int layer, int version);
+    // Shows the layer begun last.
+    void EndLayer();
 
   private:
     // `solidVertices` false when a triangle's own colours fade the picture.
@@ -45,7 +50,9 @@ class Painter {
     // The texture a copy of `cell` draws from, its blend state set; a faded copy (whose
     // own cell `cell` becomes) for a transparent picture blended at part strength.
     SDL_Texture* Source(Image& image, SDL_Rect& cell, bool transparent);
+    // Modulated by the brightness, or by `colour` (0xRRGGBB).
     void Apply(Texture& texture, SDL_BlendMode blend, std::uint8_t alpha);
+    void Apply(Texture& texture, SDL_BlendMode blend, std::uint8_t alpha, std::uint32_t colour);
     std::uint8_t Alpha() const { return mode_ == BlendMode::None ? 255 : parameter_; }
 
     SDL_Renderer* renderer_ = nullptr;
@@ -55,6 +62,10 @@ class Painter {
     DecodedPixels decoded_;
     TurnedCells turned_;
     FadedCopies faded_;
+    KeptLayers layers_;
+    // The layer being drawn into or shown at EndLayer, and whether it is being drawn.
+    KeptLayers::Layer* layer_ = nullptr;
+    bool drawingLayer_ = false;
     bool renderPixels_ = true;
     BlendMode mode_ = BlendMode::None;
     std::uint8_t parameter_ = 255;

@@ -89,6 +89,13 @@ void SetBlendMode(BlendMode mode, int parameter);
 // Multiplies every later draw, 0-255 per channel.
 void SetDrawBrightness(int r, int g, int b);
 
+// What is drawn between these two is kept as layer `layer` (0-7), a picture of the
+// screen's size shown by EndKeptLayer, and drawn again only when `version` (or the blend
+// state and brightness at the start) changes: BeginKeptLayer answers whether the
+// layer's draws must be made this frame.
+bool BeginKeptLayer(int layer, int version);
+void EndKeptLayer();
+
 // ---- text -----------------------------------------------------------------
 
 unsigned MakeColor(int r, int g, int b);

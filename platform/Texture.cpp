@@ -19,4 +19,13 @@ Texture MakeTexture(SDL_Renderer* renderer, const PixelImage& image, TextureAlph
     return texture;
 }
 
+void DrawingSize(SDL_Renderer* renderer, int& width, int& height) {
+    width = 0;
+    height = 0;
+    SDL_RenderGetLogicalSize(renderer, &width, &height);
+    if (width <= 0 || height <= 0) {
+        SDL_GetRendererOutputSize(renderer, &width, &height);
+    }
+}
+
 }  // namespace platform

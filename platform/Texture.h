@@ -33,4 +33,7 @@ enum class TextureAlpha { Kept, Ignored };
 // own layout); an empty handle when SDL refuses it.
 Texture MakeTexture(SDL_Renderer* renderer, const PixelImage& image, TextureAlpha alpha);
 
+// The size the game draws at: the renderer's logical size, or its output where it has none.
+void DrawingSize(SDL_Renderer* renderer, int& width, int& height);
+
 }  // namespace platform

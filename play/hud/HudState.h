@@ -5,7 +5,7 @@
 #include <array>
 
 struct HudState {
-    enum LogoState { LogoShown = 0, LogoHidden = 1, LogoSliding = 2 };
+    enum LogoState { LogoShown = 0, LogoHidden = 1, LogoSliding = 2, kLogoStates = 3 };
     enum PauseState { PauseClosed = 0, PauseOpening = 1, PauseOpen = 2, PauseClosing = 3 };
 
     int logoState = LogoHidden;

@@ -35,6 +35,8 @@ enum RowName { RowStage, RowHiScore, RowScore, RowLives, RowBombs, RowPower, Row
 constexpr PanelRow kRows[] = {{0, 35, 37},    {24, 65, 68},    {48, 85, 88},    {72, 125, 128},
                               {96, 145, 148}, {120, 172, 175}, {144, 199, 201}, {168, 224, 225}};
 
+constexpr int kPanelLayer = 0;
+
 constexpr int kLogoX = 400;
 constexpr int kLogoY = 250;
 constexpr int kLogoSlide = 10;
@@ -78,7 +80,21 @@ int CShooting::HiScore() const {
 
 void CShooting::DrawHud() {
     const HudState::Images& hudImages = hud->images;
-    DrawImage(0, 0, hudImages.frame, 1);
+    // The frame, the row labels and the logo once it stands still change only with the
+    // logo, so they are kept as one picture (pictures loaded again have new handles).
+    const int panelVersion = hudImages.frame * HudState::kLogoStates + hud->logoState;
+    if (BeginKeptLayer(kPanelLayer, panelVersion)) {
+        DrawImage(0, 0, hudImages.frame, 1);
+        if (hud->logoState == HudState::LogoShown) {
+            DrawImage(kLogoX, kLogoY, hudImages.logo[0], 1);
+            DrawImage(kLogoX, kLogoY, hudImages.logo[1], 1);
+        }
+        for (const PanelRow& row : kRows) {
+            DrawImageRect(kPanelLabelX, row.labelY, 0, row.labelSourceY, kLabelWidth, kLabelHeight,
+                          hudImages.labels, 1, 0);
+        }
+    }
+    EndKeptLayer();
     // Over the frame, or the frame would hide the results' prompt below the field.
     if (talking == 0) {
         UpdateStageEnd();
@@ -96,15 +112,8 @@ void CShooting::DrawHud() {
         DrawImage(kLogoX - kLogoSlide + hud->logoStep, kLogoY, hudImages.logo[1], 1);
         DrawImage(kLogoX + kLogoSlide - hud->logoStep, kLogoY, hudImages.logo[0], 1);
         SetBlendMode(BlendMode::None, 100);
-    } else if (hud->logoState == HudState::LogoShown) {
-        DrawImage(kLogoX, kLogoY, hudImages.logo[0], 1);
-        DrawImage(kLogoX, kLogoY, hudImages.logo[1], 1);
     }
 
-    for (const PanelRow& row : kRows) {
-        DrawImageRect(kPanelLabelX, row.labelY, 0, row.labelSourceY, kLabelWidth, kLabelHeight,
-                      hudImages.labels, 1, 0);
-    }
     using hud::NumberStyle;
     const auto value = [&hudImages](RowName row, int n, NumberStyle style) {
         hud::DrawNumber(kPanelValueX, kRows[row].valueY, hud::FormatNumber(n, style),

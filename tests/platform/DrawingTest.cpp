@@ -347,6 +347,35 @@ TEST_F(DrawingTest, PolygonVertexAlphaAndBrightnessApply) {
     EXPECT_TRUE(PixelNear(headless::PresentedPixel(10, 10), 0x800080));
 }
 
+// A kept layer is drawn once and shown over what lies below until its version, or the
+// brightness it was drawn under, changes; where it was left clear the screen shows through.
+TEST_F(DrawingTest, KeptLayersShowWhatWasDrawnUntilTheyChange) {
+    const auto frame = [](int version, std::uint32_t boxColour, std::uint32_t below,
+                          int green = 255) {
+        Background(below);
+        SetDrawBrightness(255, green, 255);
+        const bool drawn = BeginKeptLayer(0, version);
+        if (drawn) {
+            DrawFilledBox(100, 100, 200, 200, boxColour);
+        }
+        EndKeptLayer();
+        PresentFrame();
+        return drawn;
+    };
+    EXPECT_TRUE(frame(1, kRed, kBlue));
+    EXPECT_EQ(headless::PresentedPixel(150, 150), kRed);
+    EXPECT_EQ(headless::PresentedPixel(250, 150), kBlue);
+    // Kept: the box asked for now is not drawn, the one drawn before is shown.
+    EXPECT_FALSE(frame(1, kYellow, kGreen));
+    EXPECT_EQ(headless::PresentedPixel(150, 150), kRed);
+    EXPECT_EQ(headless::PresentedPixel(250, 150), kGreen);
+    EXPECT_TRUE(frame(2, kYellow, kGreen));
+    EXPECT_EQ(headless::PresentedPixel(150, 150), kYellow);
+    EXPECT_TRUE(frame(2, kWhite, kGreen, 0));
+    EXPECT_EQ(headless::PresentedPixel(150, 150), 0xFF00FFu);
+    EXPECT_EQ(headless::PresentedPixel(250, 150), kGreen);
+}
+
 TEST_F(DrawingTest, FilledBoxCoversRightAndBottomExclusive) {
     Background(0x000000);
     DrawFilledBox(10, 20, 30, 40, MakeColor(1, 2, 3));

@@ -1,0 +1,33 @@
+// Pictures of the screen's size that the game draws once and shows frame
+// after frame (the score panel), so that the draws they are made of are not
+// repeated every frame.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/Texture.h"
+
+namespace platform {
+
+class KeptLayers {
+  public:
+    struct Layer {
+        Texture texture;
+        // What it was drawn for; drawn again when any of it changes.
+        int version = 0;
+        std::uint64_t state = 0;
+        bool drawn = false;
+    };
+
+    // The layer, its texture made the first time; nullptr when SDL refuses it.
+    Layer* Find(SDL_Renderer* renderer, int layer, int width, int height);
+    void Clear() { layers_.clear(); }
+
+  private:
+    std::vector<Layer> layers_;
+};
+
+}  // namespace platform
