@@ -36,6 +36,7 @@ void Painter::Attach(SDL_Renderer* renderer, bool renderPixels, ImageStore* imag
 void Painter::Detach() {
     turned_.Clear();
     faded_.Clear();
+    canvas_.Clear();
     layers_.Clear();
     layer_ = nullptr;
     drawingLayer_ = false;
@@ -107,16 +108,46 @@ void Painter::Triangles(Image& image, const ScreenVertex* vertices, int vertexCo
     for (int i = 0; i < vertexCount; ++i) {
         solidVertices = solidVertices && vertices[i].a == 255;
     }
-    Texture& texture = Prepare(image, transparent, solidVertices);
     scratch_.resize(std::size_t(vertexCount));
+    bool oneColour = true;
     for (int i = 0; i < vertexCount; ++i) {
         const ScreenVertex& v = vertices[i];
         scratch_[i] = {{v.x, v.y},
                        {Scale(v.r, brightness_[0]), Scale(v.g, brightness_[1]),
                         Scale(v.b, brightness_[2]), Scale(v.a, alphaFactor)},
                        {v.u, v.v}};
+        const SDL_Color& c = scratch_[i].color;
+        const SDL_Color& first = scratch_[0].color;
+        oneColour =
+            oneColour && c.r == first.r && c.g == first.g && c.b == first.b && c.a == first.a;
     }
+    if (oneColour && software_ && images_ != nullptr &&
+        CanvasTriangles(image, vertices, vertexCount, transparent)) {
+        return;
+    }
+    Texture& texture = Prepare(image, transparent, solidVertices);
     SDL_RenderGeometry(renderer_, texture.handle.get(), scratch_.data(), vertexCount, nullptr, 0);
+}
+
+bool Painter::CanvasTriangles(Image& image, const ScreenVertex* vertices, int vertexCount,
+                              bool transparent) {
+    const PixelImage* texels = decoded_.Of(*images_, image);
+    if (texels == nullptr) {
+        return false;
+    }
+    SDL_Rect drawn;
+    Texture* canvas = canvas_.Draw(renderer_, *texels, !transparent, vertices, vertexCount, drawn);
+    if (canvas == nullptr) {
+        return false;
+    }
+    if (drawn.w > 0 && drawn.h > 0) {
+        // The canvas is clear round the triangles, so it blends even where the picture covers.
+        const SDL_Color& c = scratch_[0].color;
+        Apply(*canvas, SdlBlend(mode_), c.a,
+              std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b);
+        SDL_RenderCopy(renderer_, canvas->handle.get(), &drawn, &drawn);
+    }
+    return true;
 }
 
 void Painter::CopyWhole(Texture& texture, int x, int y) {

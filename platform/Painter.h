@@ -13,6 +13,7 @@
 #include "platform/Platform.h"
 #include "platform/PolygonCamera.h"
 #include "platform/Texture.h"
+#include "platform/TriangleCanvas.h"
 #include "platform/TurnedCells.h"
 
 namespace platform {
@@ -50,6 +51,9 @@ class Painter {
     // The texture a copy of `cell` draws from, its blend state set; a faded copy (whose
     // own cell `cell` becomes) for a transparent picture blended at part strength.
     SDL_Texture* Source(Image& image, SDL_Rect& cell, bool transparent);
+    // Triangles of one colour rasterised into the canvas and copied; false when they cannot be.
+    bool CanvasTriangles(Image& image, const ScreenVertex* vertices, int vertexCount,
+                         bool transparent);
     // Modulated by the brightness, or by `colour` (0xRRGGBB).
     void Apply(Texture& texture, SDL_BlendMode blend, std::uint8_t alpha);
     void Apply(Texture& texture, SDL_BlendMode blend, std::uint8_t alpha, std::uint32_t colour);
@@ -62,6 +66,7 @@ class Painter {
     DecodedPixels decoded_;
     TurnedCells turned_;
     FadedCopies faded_;
+    TriangleCanvas canvas_;
     KeptLayers layers_;
     // The layer being drawn into or shown at EndLayer, and whether it is being drawn.
     KeptLayers::Layer* layer_ = nullptr;

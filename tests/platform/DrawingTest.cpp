@@ -333,6 +333,29 @@ TEST_F(DrawingTest, QuadsAndPolygonsMapTheTextureCorners) {
     EXPECT_EQ(headless::PresentedPixel(245, 120), 0x000000u);
 }
 
+// A slanted quad is two triangles meeting on its diagonal: no pixel along the seam is
+// left out, none beyond the outline is drawn, and a quad reaching past the screen's
+// corner still fills what is on screen.
+TEST_F(DrawingTest, QuadsLeaveNoSeamAndStopAtTheirEdges) {
+    const int white = LoadSolid(kWhite, 8, 8);
+    Background(0x000000);
+    DrawImageQuad(100, 100, 300, 130, 330, 300, 120, 270, white, 1);
+    DrawImageQuad(-40, -30, 60, -20, 50, 40, -30, 30, white, 1);
+    PresentFrame();
+    for (int step = 1; step < 20; ++step) {
+        const int x = 100 + (330 - 100) * step / 20;
+        const int y = 100 + (300 - 100) * step / 20;
+        EXPECT_EQ(headless::PresentedPixel(x, y), kWhite) << x << "," << y;
+    }
+    EXPECT_EQ(headless::PresentedPixel(200, 118), kWhite);
+    EXPECT_EQ(headless::PresentedPixel(200, 112), 0x000000u);
+    EXPECT_EQ(headless::PresentedPixel(96, 150), 0x000000u);
+    EXPECT_EQ(headless::PresentedPixel(335, 250), 0x000000u);
+    EXPECT_EQ(headless::PresentedPixel(0, 0), kWhite);
+    EXPECT_EQ(headless::PresentedPixel(20, 20), kWhite);
+    EXPECT_EQ(headless::PresentedPixel(58, 38), 0x000000u);
+}
+
 TEST_F(DrawingTest, PolygonVertexAlphaAndBrightnessApply) {
     const int image = LoadSolid(kWhite);
     Background(0x000000);

@@ -1,0 +1,29 @@
+// Textured triangles for the software renderer, rasterised here into one
+// screen-sized picture that SDL then copies like any other: SDL's own
+// triangle blitter divides twice for every pixel, and the 3-D floors cover
+// most of the screen every frame.
+#pragma once
+
+#include <SDL.h>
+
+#include "platform/PixelImage.h"
+#include "platform/PolygonCamera.h"
+#include "platform/Texture.h"
+
+namespace platform {
+
+class TriangleCanvas {
+  public:
+    // Fills the canvas with `texels` mapped onto the triangles (nearest texel, each pixel
+    // whose centre lies inside; `opaque` ignores the texels' alpha) and clear elsewhere.
+    // The vertices' colours are left to the copy. nullptr when SDL refuses the canvas;
+    // `drawn` is the part to copy, empty when no triangle is on screen.
+    Texture* Draw(SDL_Renderer* renderer, const PixelImage& texels, bool opaque,
+                  const ScreenVertex* vertices, int vertexCount, SDL_Rect& drawn);
+    void Clear() { canvas_ = {}; }
+
+  private:
+    Texture canvas_;
+};
+
+}  // namespace platform
