@@ -92,8 +92,7 @@ Image* ImageStore::Drawable(int handle) {
 
 void ImageStore::MakeKeyed(Image& image) {
     PixelImage pixels;
-    if (!DecodeFile(image.path, pixels) || pixels.width != image.keyed.width ||
-        pixels.height != image.keyed.height) {
+    if (!DecodeAtLoadedSize(image, pixels)) {
         log_.Write("LoadImage %s: not readable when first drawn", image.path.c_str());
         return;
     }
@@ -134,7 +133,7 @@ Texture& ImageStore::OpaqueTwin(Image& image) {
     image.twinTried = true;
     // Decoded again rather than kept beside the keyed texture for the few pictures that need it.
     PixelImage pixels;
-    if (DecodeFile(image.path, pixels)) {
+    if (DecodeAtLoadedSize(image, pixels)) {
         // The accelerated renderers upload the unused byte as alpha all the same.
         for (std::uint32_t& pixel : pixels.pixels) {
             pixel |= kOpaqueAlpha;
@@ -145,16 +144,19 @@ Texture& ImageStore::OpaqueTwin(Image& image) {
 }
 
 bool ImageStore::DecodeKeyed(const Image& image, PixelImage& pixels) {
-    if (!DecodeFile(image.path, pixels)) {
+    if (!DecodeAtLoadedSize(image, pixels)) {
         return false;
     }
     ApplyColourKey(pixels, image.colourKey);
     return true;
 }
 
-bool ImageStore::DecodeFile(const std::string& path, PixelImage& pixels) {
+bool ImageStore::DecodeAtLoadedSize(const Image& image, PixelImage& pixels) {
     std::string bytes;
-    return files_.Read(path, bytes) && Decode(bytes, pixels);
+    // A file changed to another size since the load would be drawn in place of
+    // the cells the game measured.
+    return files_.Read(image.path, bytes) && Decode(bytes, pixels) &&
+           pixels.width == image.keyed.width && pixels.height == image.keyed.height;
 }
 
 }  // namespace platform

@@ -57,12 +57,14 @@ class ImageStore {
     // The image's opaque twin (keyed itself for a solid picture), made now if it
     // does not exist yet; its handle stays empty when it cannot be made.
     Texture& OpaqueTwin(Image& image);
-    // The picture's pixels with its colour key applied, read and decoded again.
+    // The picture's pixels with its colour key applied, read and decoded again at
+    // the size it was loaded with.
     bool DecodeKeyed(const Image& image, PixelImage& pixels);
 
   private:
     void MakeKeyed(Image& image);
-    bool DecodeFile(const std::string& path, PixelImage& pixels);
+    // The picture's file decoded again; false when it no longer decodes to the loaded size.
+    bool DecodeAtLoadedSize(const Image& image, PixelImage& pixels);
 
     SDL_Renderer* renderer_;
     ResourceFiles& files_;

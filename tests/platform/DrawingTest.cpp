@@ -147,18 +147,29 @@ TEST_F(DrawingTest, ColourKeyIsTransparentOnlyInKeyedDraws) {
 
 // The opaque copy is decoded from the file again on first use; a file gone by
 // then leaves the keyed picture, drawn as it is.
-TEST_F(DrawingTest, OpaqueUnderAlphaFallsBackToKeyedWhenTheFileIsGone) {
-    const int image = LoadImageFile("gone.bmp", BmpFile(2, 1, {kGreen, kWhite}));
-    ASSERT_GT(image, 0);
-    // Drawn once, so the keyed texture exists before the file goes.
-    DrawImage(10, 10, image, 1);
-    folder.Write("gone.bmp", "");
-    Background(kRed);
-    SetBlendMode(BlendMode::Alpha, 128);
-    DrawImage(10, 10, image, 0);
-    PresentFrame();
-    EXPECT_EQ(headless::PresentedPixel(10, 10), kRed);
-    EXPECT_TRUE(PixelNear(headless::PresentedPixel(11, 10), 0xFF7F7F));
+TEST_F(DrawingTest, OpaqueUnderAlphaFallsBackToKeyedWhenTheFileIsGoneOrResized) {
+    const struct {
+        const char* name;
+        std::string replacement;
+    } changes[] = {
+        {"gone.bmp", ""},
+        {"resized.bmp", BmpFile(4, 4, std::vector<std::uint32_t>(16, kBlue))},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.name);
+        const int image = LoadImageFile(change.name, BmpFile(2, 1, {kGreen, kWhite}));
+        ASSERT_GT(image, 0);
+        // Drawn once, so the keyed texture exists before the file changes.
+        SetBlendMode(BlendMode::Alpha, 255);
+        DrawImage(10, 10, image, 1);
+        folder.Write(change.name, change.replacement);
+        Background(kRed);
+        SetBlendMode(BlendMode::Alpha, 128);
+        DrawImage(10, 10, image, 0);
+        PresentFrame();
+        EXPECT_EQ(headless::PresentedPixel(10, 10), kRed);
+        EXPECT_TRUE(PixelNear(headless::PresentedPixel(11, 10), 0xFF7F7F));
+    }
 }
 
 TEST_F(DrawingTest, DdsAlphaBlendsPerPixel) {
