@@ -1,10 +1,12 @@
-// Resource folders packed into archives: round trip, precedence, wrong keys and damage.
+// Resource folders packed into archives: round trip, precedence, wrong keys,
+// damage, and a large picture read from the archive file.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
 
 #include "platform/ArchivePacker.h"
+#include "platform/HeadlessKit.h"
 #include "platform/Platform.h"
 #include "platform/ScratchFolder.h"
 
@@ -38,6 +40,20 @@ class ArchiveTest : public ::testing::Test {
     }
     ScratchFolder folder;
 };
+
+class ArchivedPictureTest : public HeadlessKit {
+  protected:
+    void SetUp() override {
+        HeadlessKit::SetUp();
+        SetArchiveExtension("dat");
+        SetArchiveKey(kKey);
+    }
+};
+
+// Every pixel different, none of them black (the colour key of LoadImage(path, 0)).
+std::uint32_t Shade(int x, int y) {
+    return std::uint32_t(x % 256) << 16 | std::uint32_t(y % 256) << 8 | 0x80;
+}
 
 }  // namespace
 
@@ -86,6 +102,35 @@ TEST_F(ArchiveTest, DamagedArchivesCountAsMissing) {
     // The archive is reopened once it is whole again.
     folder.Write("TEXTDATA.dat", good);
     EXPECT_EQ(ReadBack("TEXTDATA/Score1.dat"), "100 200 300\n");
+}
+
+// A picture larger than a megabyte: the archive is checked a slice at a time,
+// the picture measured from its front and, at its first draw, read whole, its
+// top rows last in the file.
+TEST_F(ArchivedPictureTest, APictureIsMeasuredAndDrawnFromTheArchiveFile) {
+    constexpr int kSide = 620;
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            pixels.push_back(Shade(x, y));
+        }
+    }
+    folder.Write("pack-src/big.bmp", BmpFile(kSide, kSide, pixels));
+    std::string error;
+    ASSERT_TRUE(platform::PackFolder("pack-src", "BITMAP.dat", kKey, error)) << error;
+    const int image = LoadImage("BITMAP/big.bmp", 0);
+    ASSERT_GT(image, 0);
+    int width = 0;
+    int height = 0;
+    EXPECT_TRUE(GetImageSize(image, &width, &height));
+    EXPECT_EQ(width, kSide);
+    EXPECT_EQ(height, kSide);
+    ClearScreen();
+    DrawImage(0, 0, image, 1);
+    PresentFrame();
+    for (const auto& [x, y] : {std::pair{0, 0}, {619, 0}, {301, 257}, {0, 479}, {619, 479}}) {
+        EXPECT_EQ(headless::PresentedPixel(x, y), Shade(x, y)) << x << ", " << y;
+    }
 }
 
 TEST_F(ArchiveTest, PackingRefusesNamesTheDirectoryCannotHold) {
