@@ -1,6 +1,7 @@
 #include "platform/ImageStore.h"
 
 #include <string>
+#include <string_view>
 
 #include "platform/BmpReader.h"
 #include "platform/DdsReader.h"
@@ -23,29 +24,40 @@ bool ApplyColourKey(PixelImage& image, std::uint32_t colourKey) {
     return solid;
 }
 
-bool Decode(const std::string& bytes, PixelImage& image) {
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    if (bytes.compare(0, 4, "DDS ") == 0) {
-        return DecodeDds(data, bytes.size(), image);
+// Each picture format by the bytes its files open with.
+struct PictureReader {
+    std::string_view magic;
+    bool (*decode)(const std::uint8_t* data, std::size_t size, PixelImage& out);
+    bool (*measure)(const std::uint8_t* front, std::size_t frontSize, std::uint64_t size,
+                    PictureSize& picture);
+};
+
+constexpr PictureReader kPictureReaders[] = {
+    {"DDS ", DecodeDds, MeasureDds},
+    {"BM", DecodeBmp, MeasureBmp},
+};
+
+const PictureReader* ReaderFor(std::string_view front) {
+    for (const PictureReader& reader : kPictureReaders) {
+        if (front.starts_with(reader.magic)) {
+            return &reader;
+        }
     }
-    if (bytes.compare(0, 2, "BM") == 0) {
-        return DecodeBmp(data, bytes.size(), image);
-    }
-    return false;
+    return nullptr;
 }
 
-// Enough of the front of a file for either reader's headers.
-constexpr std::size_t kHeaderBytes = 128;
+const std::uint8_t* BytesOf(const std::string& bytes) {
+    return reinterpret_cast<const std::uint8_t*>(bytes.data());
+}
+
+bool Decode(const std::string& bytes, PixelImage& image) {
+    const PictureReader* reader = ReaderFor(bytes);
+    return reader != nullptr && reader->decode(BytesOf(bytes), bytes.size(), image);
+}
 
 bool Measure(const std::string& front, std::uint64_t size, PictureSize& picture) {
-    const auto* data = reinterpret_cast<const std::uint8_t*>(front.data());
-    if (front.compare(0, 4, "DDS ") == 0) {
-        return MeasureDds(data, front.size(), size, picture);
-    }
-    if (front.compare(0, 2, "BM") == 0) {
-        return MeasureBmp(data, front.size(), size, picture);
-    }
-    return false;
+    const PictureReader* reader = ReaderFor(front);
+    return reader != nullptr && reader->measure(BytesOf(front), front.size(), size, picture);
 }
 
 }  // namespace
@@ -56,7 +68,7 @@ ImageStore::ImageStore(SDL_Renderer* renderer, ResourceFiles& files, LogFile& lo
 int ImageStore::Load(const char* path, std::uint32_t colourKey) {
     std::string front;
     std::uint64_t size = 0;
-    if (path == nullptr || !files_.ReadFront(path, kHeaderBytes, front, size)) {
+    if (path == nullptr || !files_.ReadFront(path, kPictureFrontBytes, front, size)) {
         log_.Write("LoadImage %s: file not found", path ? path : "(null)");
         return -1;
     }

@@ -1,6 +1,7 @@
 // A decoded picture as the image readers hand it to the texture store.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -8,6 +9,9 @@ namespace platform {
 
 // Larger sides are refused before anything is allocated for them.
 constexpr int kMaxImageSide = 16384;
+
+// Enough of the front of a picture file for every reader's measuring read.
+constexpr std::size_t kPictureFrontBytes = 128;
 
 struct PictureSize {
     int width = 0;

@@ -14,15 +14,13 @@
 
 namespace {
 
-// The front the image store reads before it decodes anything.
-constexpr std::size_t kFrontBytes = 128;
-
 using Decoder = bool (*)(const std::uint8_t*, std::size_t, platform::PixelImage&);
 using Measurer = bool (*)(const std::uint8_t*, std::size_t, std::uint64_t, platform::PictureSize&);
 
 void Check(Decoder decode, Measurer measure, const std::uint8_t* data, std::size_t size) {
     // A copy of just the front, so a read past it is caught.
-    const std::vector<std::uint8_t> front(data, data + std::min(size, kFrontBytes));
+    const std::vector<std::uint8_t> front(data,
+                                          data + std::min(size, platform::kPictureFrontBytes));
     platform::PictureSize measured;
     const bool measuredOk = measure(front.data(), front.size(), size, measured);
     platform::PixelImage image;
