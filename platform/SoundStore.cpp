@@ -1,5 +1,7 @@
 #include "platform/SoundStore.h"
 
+#include <cstdint>
+
 #include "platform/MixerVoices.h"
 #include "platform/SilentVoice.h"
 #include "platform/SoundFileCheck.h"

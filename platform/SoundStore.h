@@ -4,7 +4,6 @@
 // the headless seam runs without a device.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
