@@ -154,7 +154,7 @@ std::vector<std::pair<Sprite, double>> LoadShots() {
             for (int x = 0; x < sprite.width; ++x) {
                 const int u = std::min(w - 1, int((x + 0.5) / file.scale));
                 const int v = std::min(h - 1, int((y + 0.5) / file.scale));
-                // Turning right-pointing art to point up: screen (u, v) reads picture (w-1-v, u).
+                // Turning right-pointing art to point up: screen (u, v) reads picture (h-1-v, u).
                 const int px = file.pointsRight ? image.width - 1 - v : u;
                 const int py = file.pointsRight ? u : v;
                 sprite.pixels.push_back(image.pixels[std::size_t(py * image.width + px)]);
