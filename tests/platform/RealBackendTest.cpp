@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/ArchivePacker.h"
 #include "platform/Diagnostics.h"
 #include "platform/FileBuilders.h"
 #include "platform/Headless.h"
@@ -139,6 +140,30 @@ TEST_F(RealBackendTest, EveryShippedTrackPlaysThroughTheDecoder) {
         ++found;
     }
     EXPECT_GT(found, 0);
+}
+
+// A plain track streams from its file; one in an archive, which has no file of
+// its own to stream from, is read into memory and streams from there.
+TEST_F(RealBackendTest, TracksStreamFromTheirFileOrFromAnArchive) {
+    const std::filesystem::path track =
+        std::filesystem::path(ZENTARI_GAME_FOLDER) / "MSCDATA" / "boss1.ogg";
+    std::filesystem::create_directories("MSCDATA");
+    std::filesystem::create_directories("pack-src");
+    std::filesystem::copy_file(track, "MSCDATA/plain.ogg");
+    std::filesystem::copy_file(track, "pack-src/packed.ogg");
+    std::string error;
+    ASSERT_TRUE(platform::PackFolder("pack-src", "MSCDATA.dat", "TRACKKEY", error)) << error;
+    SetArchiveExtension("dat");
+    SetArchiveKey("TRACKKEY");
+    SetSoundLoadMode(SoundLoadMode::Stream);
+    for (const char* path : {"MSCDATA/plain.ogg", "MSCDATA/packed.ogg"}) {
+        SCOPED_TRACE(path);
+        const int music = LoadSound(path, 3, -1);
+        ASSERT_GT(music, 0);
+        PlaySound(music, PlayType::Looped, 1);
+        EXPECT_EQ(IsSoundPlaying(music), 1);
+        FreeSound(music, 0);
+    }
 }
 
 TEST_F(RealBackendTest, QuitSignalsCloseTheWindowWhileTheKitRuns) {
