@@ -24,10 +24,17 @@ class KeptLayers {
 
     // The layer, its texture made the first time; nullptr when SDL refuses it.
     Layer* Find(SDL_Renderer* renderer, int layer, int width, int height);
+    // Called while `layer` is still the renderer's target, once its draws are made: the
+    // blended draws left its colours multiplied by their alpha, and shown with the usual
+    // blend they would be multiplied again, so soft edges would come out faint. The
+    // software renderer has no blend for such colours, so they are divided back. The
+    // screen is the target again afterwards.
+    void Straighten(SDL_Renderer* renderer, Layer& layer);
     void Clear() { layers_.clear(); }
 
   private:
     std::vector<Layer> layers_;
+    std::vector<std::uint32_t> pixels_;
 };
 
 }  // namespace platform

@@ -219,7 +219,7 @@ void Painter::EndLayer() {
         return;
     }
     if (drawingLayer_) {
-        SDL_SetRenderTarget(renderer_, nullptr);
+        layers_.Straighten(renderer_, *layer_);
         drawingLayer_ = false;
     }
     Apply(layer_->texture, SDL_BLENDMODE_BLEND, 255, 0xFFFFFF);

@@ -410,6 +410,37 @@ TEST_F(DrawingTest, KeptLayersShowWhatWasDrawnUntilTheyChange) {
     EXPECT_EQ(headless::PresentedPixel(250, 150), kGreen);
 }
 
+// Soft edges (the logo, the labels) and pictures laid over each other inside a layer
+// look as they would drawn straight onto the screen, not fainter.
+TEST_F(DrawingTest, KeptLayersBlendPartlyClearPicturesOnce) {
+    const int half = LoadImageFile("half.dds", TwoPixelDds(0x80FFFFFF, 0x80FF0000));
+    ASSERT_GT(half, 0);
+    const auto draws = [half] {
+        DrawImage(100, 100, half, 1);
+        DrawImage(101, 110, half, 1);
+        DrawImage(101, 110, half, 1);
+    };
+    Background(0x000000);
+    draws();
+    PresentFrame();
+    const std::uint32_t straight[] = {headless::PresentedPixel(100, 100),
+                                      headless::PresentedPixel(101, 100),
+                                      headless::PresentedPixel(101, 110)};
+    // Drawn into the layer, then shown as it was kept.
+    for (const bool kept : {false, true}) {
+        SCOPED_TRACE(kept ? "kept" : "drawn");
+        Background(0x000000);
+        if (BeginKeptLayer(1, 1)) {
+            draws();
+        }
+        EndKeptLayer();
+        PresentFrame();
+        EXPECT_TRUE(PixelNear(headless::PresentedPixel(100, 100), straight[0]));
+        EXPECT_TRUE(PixelNear(headless::PresentedPixel(101, 100), straight[1]));
+        EXPECT_TRUE(PixelNear(headless::PresentedPixel(101, 110), straight[2]));
+    }
+}
+
 TEST_F(DrawingTest, FilledBoxCoversRightAndBottomExclusive) {
     Background(0x000000);
     DrawFilledBox(10, 20, 30, 40, MakeColor(1, 2, 3));
