@@ -18,14 +18,10 @@ KeptLayers::Layer* KeptLayers::Find(SDL_Renderer* renderer, int layer, int width
     Layer& found = layers_[std::size_t(layer)];
     if (found.texture.width != width || found.texture.height != height) {
         found = {};
-        found.texture.handle.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                                     SDL_TEXTUREACCESS_TARGET, width, height));
+        found.texture = MakeEmptyTexture(renderer, width, height, SDL_TEXTUREACCESS_TARGET);
         if (!found.texture.handle) {
             return nullptr;
         }
-        SDL_SetTextureBlendMode(found.texture.handle.get(), SDL_BLENDMODE_BLEND);
-        found.texture.width = width;
-        found.texture.height = height;
     }
     return &found;
 }

@@ -19,6 +19,19 @@ Texture MakeTexture(SDL_Renderer* renderer, const PixelImage& image, TextureAlph
     return texture;
 }
 
+Texture MakeEmptyTexture(SDL_Renderer* renderer, int width, int height, SDL_TextureAccess access) {
+    Texture texture;
+    texture.handle.reset(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, access, width, height));
+    if (!texture.handle) {
+        return texture;
+    }
+    SDL_SetTextureBlendMode(texture.handle.get(), SDL_BLENDMODE_BLEND);
+    texture.width = width;
+    texture.height = height;
+    return texture;
+}
+
 void DrawingSize(SDL_Renderer* renderer, int& width, int& height) {
     width = 0;
     height = 0;

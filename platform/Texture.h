@@ -32,6 +32,9 @@ enum class TextureAlpha { Kept, Ignored };
 // A static texture of the picture (ARGB, or RGB with alpha ignored, the screen's
 // own layout); an empty handle when SDL refuses it.
 Texture MakeTexture(SDL_Renderer* renderer, const PixelImage& image, TextureAlpha alpha);
+// An ARGB texture whose pixels the caller fills; an empty handle (and no size) when SDL
+// refuses it.
+Texture MakeEmptyTexture(SDL_Renderer* renderer, int width, int height, SDL_TextureAccess access);
 
 // The size the game draws at: the renderer's logical size, or its output where it has none.
 void DrawingSize(SDL_Renderer* renderer, int& width, int& height);

@@ -40,14 +40,10 @@ bool TexturePages::Place(SDL_Renderer* renderer, const PixelImage& pixels, Slot&
     if (filling_ < 0 || !Fit(pages_[std::size_t(filling_)], pixels.width, pixels.height, rect)) {
         if (int(pages_.size()) < maxPages_) {
             Page page;
-            page.texture.handle.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                                        SDL_TEXTUREACCESS_STATIC, side_, side_));
+            page.texture = MakeEmptyTexture(renderer, side_, side_, SDL_TEXTUREACCESS_STATIC);
             if (!page.texture.handle) {
                 return false;
             }
-            SDL_SetTextureBlendMode(page.texture.handle.get(), SDL_BLENDMODE_BLEND);
-            page.texture.width = side_;
-            page.texture.height = side_;
             pages_.push_back(std::move(page));
             filling_ = int(pages_.size()) - 1;
         } else {

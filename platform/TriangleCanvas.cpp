@@ -137,15 +137,10 @@ Texture* TriangleCanvas::Draw(SDL_Renderer* renderer, const PixelImage& texels, 
     int height = 0;
     DrawingSize(renderer, width, height);
     if (canvas_.width != width || canvas_.height != height) {
-        canvas_ = {};
-        canvas_.handle.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                               SDL_TEXTUREACCESS_STREAMING, width, height));
+        canvas_ = MakeEmptyTexture(renderer, width, height, SDL_TEXTUREACCESS_STREAMING);
         if (!canvas_.handle) {
             return nullptr;
         }
-        SDL_SetTextureBlendMode(canvas_.handle.get(), SDL_BLENDMODE_BLEND);
-        canvas_.width = width;
-        canvas_.height = height;
     }
     const SDL_Rect screen{0, 0, width, height};
     drawn = {0, 0, 0, 0};
