@@ -141,9 +141,11 @@ bool Painter::CanvasTriangles(Image& image, const ScreenVertex* vertices, int ve
         return false;
     }
     if (drawn.w > 0 && drawn.h > 0) {
-        // The canvas is clear round the triangles, so it blends even where the picture covers.
+        // The canvas is clear round the triangles, so it blends even where the picture covers;
+        // a picture that covers with blending off leaves the vertices' alpha unused.
         const SDL_Color& c = scratch_[0].color;
-        Apply(*canvas, SdlBlend(mode_), c.a,
+        const std::uint8_t alpha = !transparent && mode_ == BlendMode::None ? 255 : c.a;
+        Apply(*canvas, SdlBlend(mode_), alpha,
               std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b);
         SDL_RenderCopy(renderer_, canvas->handle.get(), &drawn, &drawn);
     }

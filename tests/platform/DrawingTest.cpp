@@ -381,6 +381,24 @@ TEST_F(DrawingTest, PolygonVertexAlphaAndBrightnessApply) {
     EXPECT_TRUE(PixelNear(headless::PresentedPixel(10, 10), 0x800080));
 }
 
+// With blending off a picture drawn ignoring its key covers what lies below, as a plain
+// copy does, whatever its vertices' alpha; drawn keyed it blends by that alpha.
+TEST_F(DrawingTest, PolygonVertexAlphaBlendsOnlyKeyedDrawsWithBlendingOff) {
+    const int image = LoadSolid(kWhite);
+    const auto vertex = [](float x, float y) {
+        return PolygonVertex{x, 480 - y, 0, 0.5f, 0.5f, 255, 255, 255, 128};
+    };
+    const PolygonVertex triangle[3] = {vertex(0, 0), vertex(100, 0), vertex(0, 100)};
+    for (const auto& [transparent, expected] : {std::pair{0, kWhite}, {1, 0xFF8080u}}) {
+        SCOPED_TRACE(transparent);
+        Background(kRed);
+        SetBlendMode(BlendMode::None, 255);
+        DrawPolygons(triangle, 1, image, transparent);
+        PresentFrame();
+        EXPECT_TRUE(PixelNear(headless::PresentedPixel(10, 10), expected));
+    }
+}
+
 // A kept layer is drawn once and shown over what lies below until its version, or the
 // brightness it was drawn under, changes; where it was left clear the screen shows through.
 TEST_F(DrawingTest, KeptLayersShowWhatWasDrawnUntilTheyChange) {
