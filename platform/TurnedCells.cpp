@@ -160,6 +160,8 @@ bool TurnedCells::Keep(SDL_Renderer* renderer, const PixelImage& piece, const Ke
                        TexturePages::Slot& slot) {
     int emptied = -1;
     const bool placed = pages_.Place(renderer, piece, slot, emptied);
+    // Before any look-up: a page whose first piece failed to upload has no list yet.
+    pageKeys_.resize(std::size_t(pages_.PageCount()));
     if (emptied >= 0) {
         for (const Key& gone : pageKeys_[std::size_t(emptied)]) {
             turned_.erase(gone);
@@ -169,7 +171,6 @@ bool TurnedCells::Keep(SDL_Renderer* renderer, const PixelImage& piece, const Ke
     if (!placed) {
         return false;
     }
-    pageKeys_.resize(std::size_t(pages_.PageCount()));
     pageKeys_[std::size_t(slot.page)].push_back(key);
     return true;
 }
