@@ -17,7 +17,9 @@ class TriangleCanvas {
     // Fills the canvas with `texels` mapped onto the triangles (nearest texel, each pixel
     // whose centre lies inside; `opaque` ignores the texels' alpha) and clear elsewhere.
     // The vertices' colours are left to the copy. nullptr when SDL refuses the canvas;
-    // `drawn` is the part to copy, empty when no triangle is on screen.
+    // `drawn` is the part to copy, empty when no triangle is on screen. The triangles of one
+    // call are taken not to overlap, as a quad's and a floor tile's do not: where they do,
+    // the later one's texel replaces the earlier's instead of blending over it.
     Texture* Draw(SDL_Renderer* renderer, const PixelImage& texels, bool opaque,
                   const ScreenVertex* vertices, int vertexCount, SDL_Rect& drawn);
     void Clear() { canvas_ = {}; }
