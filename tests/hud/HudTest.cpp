@@ -1,5 +1,5 @@
-// The score panel read back from the draw calls of one HUD drawing, and the
-// pause window driven by the real keys during play.
+// The score panel read back from the draw calls of one HUD drawing (the kept
+// panel from its pixels), and the pause window driven by the real keys during play.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -90,6 +90,18 @@ class Hud : public StageScene {
         session.Step(input);
     }
     void Release() { Frames(1); }
+};
+
+// The same, drawing pixels, for what only the picture shows.
+class HudPixels : public StageScene {
+  protected:
+    HudPixels() : StageScene(true) {
+        folder.LinkFolder("BITMAP", std::string(ZENTARI_GAME_FOLDER) + "/BITMAP");
+    }
+    void SetUp() override {
+        WriteScript("CF_Stage1.dat", "Wait 1\nWarp\nWait 50\nEnd\n");
+        Enter();
+    }
 };
 
 TEST(HudNumber, ScoresHaveTenDigitsAndEverythingElseNone) {
@@ -185,6 +197,29 @@ TEST_F(Hud, ThePanelLogoSlidesInOnceAtTheStartOfAGame) {
     EXPECT_EQ(Play().hud->logoState, HudState::LogoShown);
     Play().StartNextStage();
     EXPECT_EQ(Play().hud->logoState, HudState::LogoShown);
+}
+
+// The frame, the labels and the standing logo are kept as one picture between frames, so
+// it must be drawn again whenever the logo comes or goes.
+TEST_F(HudPixels, TheKeptPanelShowsTheLogoOnlyWhileItStands) {
+    const auto logoArea = [this](int logoState) {
+        Play().hud->logoState = logoState;
+        ClearScreen();
+        Play().DrawHud();
+        PresentFrame();
+        std::vector<std::uint32_t> pixels;
+        for (int y = 250; y < 420; y += 5) {
+            for (int x = 400; x < 630; x += 5) {
+                pixels.push_back(headless::PresentedPixel(x, y));
+            }
+        }
+        return pixels;
+    };
+    const std::vector<std::uint32_t> hidden = logoArea(HudState::LogoHidden);
+    const std::vector<std::uint32_t> shown = logoArea(HudState::LogoShown);
+    EXPECT_NE(shown, hidden);
+    EXPECT_EQ(logoArea(HudState::LogoHidden), hidden);
+    EXPECT_EQ(logoArea(HudState::LogoShown), shown);
 }
 
 TEST_F(Hud, PauseOpensAndClosesInSixteenFramesAndIgnoresTheKeyMeanwhile) {
