@@ -14,8 +14,11 @@ if(stale)
   file(REMOVE ${stale})
 endif()
 file(MAKE_DIRECTORY ${folder} ${WORK}/rows)
-# Long enough for the slowest stage and its boss.
-set(frames 60000)
+# Long enough for the slowest stage and its boss with room to spare: the first extra
+# stage, whose boss revives for the pilot's many grazes, has taken close to 60000 frames,
+# and a run cut short still gives a row, only with "playing" at its end (which only
+# mode 0's rule reads).
+set(frames 90000)
 
 function(pilot_run stage name extra)
   zentari_scratch_game(${GAME} ${folder}/game)
