@@ -33,12 +33,9 @@ void CDxApp::Run(int colourBits, bool windowed) {
 void CDxApp::Start(int colourBits, bool windowed) {
     SetArchiveExtension(kArchiveExtension);
     SetArchiveKey(kArchiveKey);
-    ResetFrameClock();
     SetFontType(kAntialiasedFont);
     game->Init(this, colourBits, windowed);
-    // Every turn starts on its due time, waited for before the last present; the
-    // first has no present before it.
-    WaitUntilClockMs(nextFrameDue);
+    ResetFrameClock();
 }
 
 bool CDxApp::Turn() {
@@ -86,6 +83,13 @@ void CDxApp::DrawFrame() {
     // however long the drawing took; the renderer would otherwise draw inside the
     // present. With vertical sync the present finishes the wait on the refresh itself.
     FlushDrawing();
-    WaitUntilClockMs(PresentWaitsForDisplay() ? nextFrameDue - kVerticalSyncSlackMs : nextFrameDue);
+    if (gridStarted) {
+        WaitUntilClockMs(PresentWaitsForDisplay() ? nextFrameDue - kVerticalSyncSlackMs
+                                                  : nextFrameDue);
+    }
     PresentFrame();
+    if (!gridStarted) {
+        nextFrameDue = GetClockMs();
+        gridStarted = true;
+    }
 }

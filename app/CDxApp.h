@@ -31,6 +31,9 @@ class CDxApp {
     // that lateness does not accumulate; the current frame is presented then.
     double nextFrameDue = 0.0;
     float frameInterval = 50.0f / 3.0f;
+    // No present comes before the first frame to keep a period with: it is shown as
+    // soon as it is drawn, and the grid starts there.
+    bool gridStarted = false;
     int timerPeriod = 1;
     bool quitRequested = false;
     std::unique_ptr<CGame> game;

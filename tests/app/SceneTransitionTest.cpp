@@ -104,6 +104,22 @@ TEST_F(BootedGame, ClosingTheWindowEndsTheLoop) {
 
 TEST_F(BootedGame, FramesFallDueOnAFixedGridAndFrameDeltaIsTheMeasuredFrame) {
     CDxApp& app = *session.Game().app;
+    // The first frame, with no present before it, is shown as soon as it is drawn:
+    // neither the start-up nor the frame waits.
+    const double startedUp = GetClockMs();
+    headless::SetCallLogEnabled(true);
+    FrameInput first;
+    first.deltaMs = 5.0;
+    session.Step(first);
+    const std::vector<std::string> firstCalls = headless::TakeCallLog();
+    ASSERT_GE(firstCalls.size(), 2u);
+    EXPECT_EQ(firstCalls[firstCalls.size() - 2], "FlushDrawing");
+    EXPECT_EQ(firstCalls.back(), "PresentFrame");
+    EXPECT_NEAR(app.frameDelta, 0.005f, 1e-6f);
+    const double start = GetClockMs();
+    EXPECT_NEAR(start - startedUp, 5.0, 1e-3);
+    double summedMs = app.frameDelta * 1000.0;
+
     struct Case {
         double frameMs;
         float expectedDelta;
@@ -112,19 +128,14 @@ TEST_F(BootedGame, FramesFallDueOnAFixedGridAndFrameDeltaIsTheMeasuredFrame) {
         double presentExtraMs;
     };
     const float interval = app.frameInterval * 0.001f;
-    // A quick frame waits for its due time; one late by less than an interval is
-    // made up by a shorter next one; one further behind starts a fresh grid and is
-    // passed on in full.
-    const Case cases[] = {{0.0, interval, 1, 0.0},   {5.0, interval, 2, 0.0},
+    // The grid runs from the first present, not from the start of the frame after it.
+    // A quick frame waits for its due time; one late by less than an interval is made
+    // up by a shorter next one; one further behind starts a fresh grid and is passed
+    // on in full.
+    const Case cases[] = {{3.0, 0.003f, 1, 0.0},     {5.0, interval - 0.003f, 2, 0.0},
                           {20.0, 0.02f, 3, 0.0},     {0.0, 2.0f * interval - 0.02f, 4, 0.0},
                           {50.0, 0.05f, 4, 50.0},    {0.0, interval, 5, 50.0},
                           {16.0, interval, 6, 50.0}, {0.0, interval, 7, 50.0}};
-    FrameInput onGrid;
-    onGrid.deltaMs = 0.0;
-    session.Step(onGrid);
-    const double start = GetClockMs();
-    double summedMs = 0.0;
-    headless::SetCallLogEnabled(true);
     for (const Case& c : cases) {
         FrameInput input;
         input.deltaMs = c.frameMs;
@@ -146,8 +157,14 @@ TEST_F(BootedGame, FramesFallDueOnAFixedGridAndFrameDeltaIsTheMeasuredFrame) {
             << c.frameMs << " ms";
     }
     headless::SetCallLogEnabled(false);
-    // The game's clock is the wall clock: nothing is lost between frames.
-    EXPECT_NEAR(summedMs, GetClockMs() - start, 1e-3);
+    // The game's clock is the wall clock: a frame that starts on the last present has
+    // been given all the time since the start-up.
+    const double lastPresent = GetClockMs();
+    FrameInput onGrid;
+    onGrid.deltaMs = 0.0;
+    session.Step(onGrid);
+    summedMs += app.frameDelta * 1000.0;
+    EXPECT_NEAR(summedMs, lastPresent - startedUp, 1e-3);
 }
 
 TEST_F(BootedGame, MovingBombToButtonOneSwapsThePadRolesButKeepsTheKeys) {
