@@ -118,7 +118,11 @@ TEST(RunnerCombatCommands, OutOfRangeOrMissingValuesAreRefusedWithTheLine) {
                              "graze 10",
                              "graze -1 5",
                              "graze 10 -1",
-                             "graze x 5"}) {
+                             "graze x 5",
+                             "invincible 1",
+                             "untilboss now",
+                             "quiet please",
+                             "fullpower 3"}) {
         RunnerScript script;
         std::string error;
         EXPECT_FALSE(ParseRunnerScript(std::string("frames 10\n") + line + "\n", script, error))

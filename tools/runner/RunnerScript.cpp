@@ -203,7 +203,7 @@ bool ParseLine(const std::string& line, RunnerScript& script) {
     }
     if (command == "invincible") {
         script.invincible = true;
-        return true;
+        return !(words >> word);
     }
     if (command == "quiet") {
         script.quiet = true;
@@ -215,7 +215,7 @@ bool ParseLine(const std::string& line, RunnerScript& script) {
     }
     if (command == "untilboss") {
         script.untilBoss = true;
-        return true;
+        return !(words >> word);
     }
     if (command == "png") {
         RunnerScript::Snapshot snapshot;
