@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstdlib>
+
 #include "platform/QuitSignals.h"
 #include "platform/WindowScreen.h"
 
@@ -27,6 +29,10 @@ int Kit::Start() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     log.Enable(logWanted);
     const bool silent = headless.enabled;
+    // Without a graphics card Mesa rasterises with a thread per core; two finish
+    // a 640x480 frame well inside its budget, and the others only cost wake-ups
+    // (stage 4: 0.37 instead of 0.65-0.85 of a core). A value already set stands.
+    setenv("LP_NUM_THREADS", "2", 0);
     // The headless screen needs no video subsystem at all.
     if (SDL_Init(silent ? 0 : SDL_INIT_VIDEO) != 0) {
         log.Write("SDL: %s", SDL_GetError());
