@@ -114,32 +114,28 @@ foreach(mode 0 1)
     endforeach()
   endforeach()
 endforeach()
-# Fails unless the ships' sum of FIELD in MODE is above the stage before's on every stage.
-macro(sums_rise mode field)
+# Fails unless the values <stem><stage> rise on every stage; WHAT names them in the message.
+macro(rises stem what)
   set(previous -1)
   foreach(stage IN LISTS stages)
-    set(sum ${${field}Sum_${mode}_${stage}})
-    if(NOT sum GREATER previous)
-      fail("mode ${mode}: the ships' ${label_${field}} on stage ${stage} (${sum}) does not "
-           "rise above the stage before's (${previous})")
+    set(value ${${stem}${stage}})
+    if(NOT value GREATER previous)
+      fail("${what} on stage ${stage} (${value}) does not rise above the stage before's "
+           "(${previous})")
     endif()
-    set(previous ${sum})
+    set(previous ${value})
   endforeach()
+endmacro()
+# The same for the ships' sum of FIELD in MODE.
+macro(sums_rise mode field)
+  rises(${field}Sum_${mode}_ "mode ${mode}: the ships' ${label_${field}}")
 endmacro()
 
 # Density from the waves: every ship meets a denser peak on each stage in mode 0, from
 # at least 150 bullets on stage 1 to at least 400 on stage 5, and the waves' mean over
 # the ships rises with them; mode 1 rises too, above mode 0 stage for stage.
 foreach(ship IN LISTS SHIPS)
-  set(previous 0)
-  foreach(stage IN LISTS stages)
-    set(peak ${wavesPeak_0_${ship}_${stage}})
-    if(NOT peak GREATER previous)
-      fail("mode 0, ship ${ship}: the waves' peak on stage ${stage} (${peak}) is not above the "
-           "stage before's (${previous})")
-    endif()
-    set(previous ${peak})
-  endforeach()
+  rises(wavesPeak_0_${ship}_ "mode 0, ship ${ship}: the waves' peak")
   if(wavesPeak_0_${ship}_1 LESS 150)
     fail("mode 0, ship ${ship}: stage 1's waves peak below 150 bullets")
   endif()
