@@ -7,8 +7,9 @@
 namespace platform {
 namespace {
 
-// Rows of a turned copy cut to their own bounds together.
-constexpr int kBandRows = 4;
+// A copy costs SDL about as much as blending this many clear pixels.
+constexpr int kCopyCostInPixels = 200;
+constexpr int kMostBands = 4;
 
 // The smallest rectangle of rows [top, bottom) holding every pixel that is not fully
 // transparent; empty when there is none.
@@ -42,12 +43,25 @@ PixelImage Crop(const PixelImage& image, const SDL_Rect& rect) {
     return out;
 }
 
+// Angle steps in a whole turn for a cell of `width` x `height` turned about `centre`:
+// enough that rounding an angle to its step moves the farthest corner by at most half a
+// pixel, as far as picking the nearest pixel moves it anyway, and a multiple of four so
+// that quarter turns are steps. Fewer copies keep the ones in use in the processor's cache.
+int TurnSteps(int width, int height, SDL_FPoint centre) {
+    const double reachX = std::max<double>(centre.x, width - centre.x);
+    const double reachY = std::max<double>(centre.y, height - centre.y);
+    const double reach = std::hypot(reachX, reachY);
+    constexpr double kStepMovePixels = 1.0;
+    const int quarters = int(std::ceil(2.0 * std::numbers::pi * reach / kStepMovePixels / 4.0));
+    return 4 * std::max(1, quarters);
+}
+
 }  // namespace
 
-std::size_t TurnedCells::KeyHash::operator()(const Key& key) const {
+std::size_t TurnedCells::CellKeyHash::operator()(const CellKey& key) const {
     std::size_t seed = 0;
-    for (int part : {key.serial, key.cellX, key.cellY, key.cellW, key.cellH, key.width, key.height,
-                     key.step}) {
+    for (int part :
+         {key.serial, key.cellX, key.cellY, key.cellW, key.cellH, key.width, key.height}) {
         MixHash(seed, part);
     }
     MixHash(seed, key.centreX);
@@ -67,117 +81,153 @@ TurnedCells::Bands* TurnedCells::Find(SDL_Renderer* renderer, DecodedPixels& dec
         !image.Holds(cell)) {
         return nullptr;
     }
+    const CellKey key{image.serial, cell.x, cell.y,   cell.w,   cell.h,
+                      width,        height, centre.x, centre.y, mirror};
+    if (last_ == nullptr || !(key == lastKey_)) {
+        Cell& found = cells_[key];
+        if (found.steps.empty()) {
+            found.steps.resize(std::size_t(TurnSteps(width, height, centre)));
+        }
+        lastKey_ = key;
+        last_ = &found;
+    }
+    const int steps = int(last_->steps.size());
     const double turns = degrees / 360.0;
-    const int step = int(std::lround((turns - std::floor(turns)) * kTurnSteps)) % kTurnSteps;
-    const Key key{image.serial, cell.x, cell.y,   cell.w,   cell.h, width,
-                  height,       step,   centre.x, centre.y, mirror};
-    const auto known = turned_.find(key);
-    Bands* found = known == turned_.end() ? nullptr : &known->second;
-    if (found == nullptr) {
+    const int step = int(std::lround((turns - std::floor(turns)) * steps)) % steps;
+    if (!last_->steps[std::size_t(step)].made) {
         const PixelImage* pixels = decoded.Of(images, image);
-        if (pixels == nullptr) {
+        Bands made;
+        if (pixels == nullptr || !Make(renderer, *pixels, key, step, steps, made)) {
             return nullptr;
         }
-        const double angle = step * (2.0 * std::numbers::pi / kTurnSteps);
-        const double c = std::cos(angle);
-        const double s = std::sin(angle);
-        // The turned rectangle's bounds about the centre, a pixel spare on each side.
-        double minX = 0.0, maxX = 0.0, minY = 0.0, maxY = 0.0;
-        for (const auto& [x, y] : {std::pair{0.0, 0.0},
-                                   {double(width), 0.0},
-                                   {0.0, double(height)},
-                                   {double(width), double(height)}}) {
-            const double dx = x - centre.x;
-            const double dy = y - centre.y;
-            const double tx = centre.x + dx * c - dy * s;
-            const double ty = centre.y + dx * s + dy * c;
-            minX = std::min(minX, tx);
-            maxX = std::max(maxX, tx);
-            minY = std::min(minY, ty);
-            maxY = std::max(maxY, ty);
+        // Making the copy may have emptied a page and forgotten cells, this one among them.
+        Cell& kept = cells_[key];
+        if (kept.steps.empty()) {
+            kept.steps.resize(std::size_t(steps));
         }
-        const int left = int(std::floor(minX)) - 1;
-        const int top = int(std::floor(minY)) - 1;
-        PixelImage out;
-        out.width = int(std::ceil(maxX)) + 1 - left;
-        out.height = int(std::ceil(maxY)) + 1 - top;
-        out.pixels.assign(std::size_t(out.width) * out.height, 0);
-        const double scaleX = double(cell.w) / width;
-        const double scaleY = double(cell.h) / height;
-        for (int y = 0; y < out.height; ++y) {
-            for (int x = 0; x < out.width; ++x) {
-                // Each pixel's centre turned back into the target rectangle, then into the cell.
-                const double dx = left + x + 0.5 - centre.x;
-                const double dy = top + y + 0.5 - centre.y;
-                const double u = centre.x + dx * c + dy * s;
-                const double v = centre.y - dx * s + dy * c;
-                if (u < 0.0 || v < 0.0 || u >= width || v >= height) {
-                    continue;
-                }
-                int sx = std::min(cell.w - 1, int(u * scaleX));
-                const int sy = std::min(cell.h - 1, int(v * scaleY));
-                if (mirror) {
-                    sx = cell.w - 1 - sx;
-                }
-                out.pixels[std::size_t(y) * out.width + x] =
-                    pixels->pixels[std::size_t(cell.y + sy) * pixels->width + cell.x + sx];
-            }
-        }
-        // The blitter pays for every pixel it is given, so the clear parts of a turned cell
-        // are left out: the copy is cut to what it shows, and a slanted thin one (a needle)
-        // into bands of rows each cut to its own part, where that saves more than a third.
-        std::vector<SDL_Rect> pieces;
-        int bandArea = 0;
-        for (int band = 0; band < out.height; band += kBandRows) {
-            const SDL_Rect inked = InkedBounds(out, band, std::min(out.height, band + kBandRows));
-            if (inked.w > 0) {
-                pieces.push_back(inked);
-                bandArea += inked.w * inked.h;
-            }
-        }
-        const SDL_Rect whole = InkedBounds(out, 0, out.height);
-        if (3 * bandArea > 2 * whole.w * whole.h) {
-            pieces.assign(1, whole);
-        }
-        Bands made;
-        for (const SDL_Rect& piece : pieces) {
-            if (piece.w == 0) {
-                continue;
-            }
-            Band band{{}, left + piece.x, top + piece.y};
-            if (!Keep(renderer, Crop(out, piece), key, band.slot)) {
-                return nullptr;
-            }
-            made.push_back(band);
-        }
-        found = &turned_.insert_or_assign(key, std::move(made)).first->second;
+        lastKey_ = key;
+        last_ = &kept;
+        last_->steps[std::size_t(step)] = {true, std::move(made)};
+        ++last_->madeSteps;
     }
     origin = {int(target.x), int(target.y)};
-    return found;
+    return &last_->steps[std::size_t(step)].bands;
 }
 
-bool TurnedCells::Keep(SDL_Renderer* renderer, const PixelImage& piece, const Key& key,
+bool TurnedCells::Make(SDL_Renderer* renderer, const PixelImage& pixels, const CellKey& key,
+                       int step, int steps, Bands& made) {
+    const double angle = step * (2.0 * std::numbers::pi / steps);
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    const double centreX = key.centreX;
+    const double centreY = key.centreY;
+    // The turned rectangle's bounds about the centre, a pixel spare on each side.
+    double minX = 0.0, maxX = 0.0, minY = 0.0, maxY = 0.0;
+    for (const auto& [x, y] : {std::pair{0.0, 0.0},
+                               {double(key.width), 0.0},
+                               {0.0, double(key.height)},
+                               {double(key.width), double(key.height)}}) {
+        const double dx = x - centreX;
+        const double dy = y - centreY;
+        const double tx = centreX + dx * c - dy * s;
+        const double ty = centreY + dx * s + dy * c;
+        minX = std::min(minX, tx);
+        maxX = std::max(maxX, tx);
+        minY = std::min(minY, ty);
+        maxY = std::max(maxY, ty);
+    }
+    const int left = int(std::floor(minX)) - 1;
+    const int top = int(std::floor(minY)) - 1;
+    PixelImage out;
+    out.width = int(std::ceil(maxX)) + 1 - left;
+    out.height = int(std::ceil(maxY)) + 1 - top;
+    out.pixels.assign(std::size_t(out.width) * out.height, 0);
+    const double scaleX = double(key.cellW) / key.width;
+    const double scaleY = double(key.cellH) / key.height;
+    for (int y = 0; y < out.height; ++y) {
+        for (int x = 0; x < out.width; ++x) {
+            // Each pixel's centre turned back into the target rectangle, then into the cell.
+            const double dx = left + x + 0.5 - centreX;
+            const double dy = top + y + 0.5 - centreY;
+            const double u = centreX + dx * c + dy * s;
+            const double v = centreY - dx * s + dy * c;
+            if (u < 0.0 || v < 0.0 || u >= key.width || v >= key.height) {
+                continue;
+            }
+            int sx = std::min(key.cellW - 1, int(u * scaleX));
+            const int sy = std::min(key.cellH - 1, int(v * scaleY));
+            if (key.mirror) {
+                sx = key.cellW - 1 - sx;
+            }
+            out.pixels[std::size_t(y) * out.width + x] =
+                pixels.pixels[std::size_t(key.cellY + sy) * pixels.width + key.cellX + sx];
+        }
+    }
+    // The clear parts of a turned cell still cost the blitter a little each, and every
+    // piece costs a copy: the copy is cut into the number of bands of rows, each cut
+    // to what it shows, that costs least.
+    std::vector<SDL_Rect> pieces;
+    int cheapest = 0;
+    for (int count = 1; count <= kMostBands; ++count) {
+        std::vector<SDL_Rect> cut;
+        int cost = 0;
+        const int rows = (out.height + count - 1) / count;
+        for (int band = 0; band < out.height; band += rows) {
+            const SDL_Rect inked = InkedBounds(out, band, std::min(out.height, band + rows));
+            if (inked.w > 0) {
+                cut.push_back(inked);
+                cost += kCopyCostInPixels + inked.w * inked.h;
+            }
+        }
+        if (count == 1 || cost < cheapest) {
+            cheapest = cost;
+            pieces = std::move(cut);
+        }
+    }
+    for (const SDL_Rect& piece : pieces) {
+        Band band{{}, left + piece.x, top + piece.y};
+        if (!Keep(renderer, Crop(out, piece), {key, step}, band.slot)) {
+            return false;
+        }
+        made.push_back(band);
+    }
+    return true;
+}
+
+bool TurnedCells::Keep(SDL_Renderer* renderer, const PixelImage& piece, const KeptStep& kept,
                        TexturePages::Slot& slot) {
     int emptied = -1;
     const bool placed = pages_.Place(renderer, piece, slot, emptied);
     // Before any look-up: a page whose first piece failed to upload has no list yet.
-    pageKeys_.resize(std::size_t(pages_.PageCount()));
+    pageSteps_.resize(std::size_t(pages_.PageCount()));
     if (emptied >= 0) {
-        for (const Key& gone : pageKeys_[std::size_t(emptied)]) {
-            turned_.erase(gone);
+        for (const KeptStep& gone : pageSteps_[std::size_t(emptied)]) {
+            const auto found = cells_.find(gone.cell);
+            if (found == cells_.end() || !found->second.steps[std::size_t(gone.step)].made) {
+                continue;
+            }
+            found->second.steps[std::size_t(gone.step)] = {};
+            // A cell with no copy left goes, so cells of pictures long freed do not pile up.
+            if (--found->second.madeSteps == 0) {
+                if (last_ == &found->second) {
+                    last_ = nullptr;
+                }
+                cells_.erase(found);
+            }
         }
-        pageKeys_[std::size_t(emptied)].clear();
+        pageSteps_[std::size_t(emptied)].clear();
     }
     if (!placed) {
         return false;
     }
-    pageKeys_[std::size_t(slot.page)].push_back(key);
+    pageSteps_[std::size_t(slot.page)].push_back(kept);
     return true;
 }
 
 void TurnedCells::Clear() {
-    turned_.clear();
-    pageKeys_.clear();
+    cells_.clear();
+    last_ = nullptr;
+    pageSteps_.clear();
     pages_.Clear();
 }
 

@@ -19,8 +19,6 @@ namespace platform {
 
 // Larger turned cells are left to SDL: few are drawn, and each copy would be large.
 constexpr int kMaxTurnedSide = 48;
-// Angle steps in a whole turn: a step moves a cell's corner by a tenth of a pixel.
-constexpr int kTurnSteps = 1024;
 
 class TurnedCells {
   public:
@@ -43,24 +41,45 @@ class TurnedCells {
     void Clear();
 
   private:
-    struct Key {
-        int serial, cellX, cellY, cellW, cellH, width, height, step;
+    // One cell drawn at one size about one centre; its copies are kept per angle step.
+    struct CellKey {
+        int serial, cellX, cellY, cellW, cellH, width, height;
         float centreX, centreY;
         bool mirror;
-        bool operator==(const Key&) const = default;
+        bool operator==(const CellKey&) const = default;
     };
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const;
+    struct CellKeyHash {
+        std::size_t operator()(const CellKey& key) const;
     };
+    struct Step {
+        bool made = false;
+        Bands bands;
+    };
+    struct Cell {
+        std::vector<Step> steps;
+        int madeSteps = 0;
+    };
+    struct KeptStep {
+        CellKey cell;
+        int step;
+    };
+
+    // Turns the cell to `step` of `steps` and cuts the copy into pieces; false when a piece
+    // has no room.
+    bool Make(SDL_Renderer* renderer, const PixelImage& pixels, const CellKey& key, int step,
+              int steps, Bands& made);
     // Puts a piece into a page, first forgetting the copies of a page it empties.
-    bool Keep(SDL_Renderer* renderer, const PixelImage& piece, const Key& key,
+    bool Keep(SDL_Renderer* renderer, const PixelImage& piece, const KeptStep& kept,
               TexturePages::Slot& slot);
 
-    std::unordered_map<Key, Bands, KeyHash> turned_;
+    std::unordered_map<CellKey, Cell, CellKeyHash> cells_;
+    // Bullets of a kind are drawn in runs, so the last cell drawn is most often the next.
+    CellKey lastKey_{};
+    Cell* last_ = nullptr;
     // 16 pages of 512 x 512 hold some three thousand turned bullets.
     TexturePages pages_{512, 16};
     // The copies with a piece in each page, forgotten when the page is emptied.
-    std::vector<std::vector<Key>> pageKeys_;
+    std::vector<std::vector<KeptStep>> pageSteps_;
 };
 
 }  // namespace platform

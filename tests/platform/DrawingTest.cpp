@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <numbers>
+#include <vector>
 
 #include "platform/HeadlessKit.h"
 
@@ -292,31 +293,40 @@ TEST_F(DrawingTest, BmpRowsMayBeStoredEitherWay) {
     }
 }
 
-// Two pictures turned to every angle step hold more copies than the software renderer
-// keeps, so the earliest are dropped and made again while later ones share their pages:
-// each must still show only its own picture, whole.
+// Pictures turned to every angle hold more copies than the software renderer keeps, so
+// the earliest are dropped and made again while later ones share their pages: each must
+// still show only its own picture, whole.
 TEST_F(DrawingTest, TurnedCopiesSurviveTheirPagesBeingReused) {
     constexpr int kSide = 48;
-    constexpr int kSteps = 1024;
+    constexpr int kAngles = 1024;
     const int red = LoadSolid(kRed, kSide, kSide);
     const int blue = LoadSolid(kBlue, kSide, kSide);
-    const auto angle = [](int step) { return step * 2.0 * std::numbers::pi / kSteps; };
-    for (int step = 0; step < kSteps; ++step) {
-        DrawImageRotated(100, 100, 1.0, angle(step), red, 1, 0);
-        DrawImageRotated(100, 100, 1.0, angle(step), blue, 1, 0);
+    // More pictures drawn between them fill the pages several times over.
+    std::vector<int> fillers;
+    for (int side = kSide - 12; side < kSide; ++side) {
+        fillers.push_back(LoadSolid(kGreen, side, side));
+        fillers.push_back(LoadSolid(kWhite, side, side));
     }
-    for (int step = 0; step < kSteps; step += 61) {
+    const auto angle = [](int turn) { return turn * 2.0 * std::numbers::pi / kAngles; };
+    for (int turn = 0; turn < kAngles; ++turn) {
+        DrawImageRotated(100, 100, 1.0, angle(turn), red, 1, 0);
+        for (const int filler : fillers) {
+            DrawImageRotated(300, 300, 1.0, angle(turn), filler, 1, 0);
+        }
+        DrawImageRotated(100, 100, 1.0, angle(turn), blue, 1, 0);
+    }
+    for (int turn = 0; turn < kAngles; turn += 61) {
         Background(0x000000);
-        DrawImageRotated(100, 100, 1.0, angle(step), red, 1, 0);
-        DrawImageRotated(200, 100, 1.0, angle(step), blue, 1, 0);
+        DrawImageRotated(100, 100, 1.0, angle(turn), red, 1, 0);
+        DrawImageRotated(200, 100, 1.0, angle(turn), blue, 1, 0);
         PresentFrame();
         // Inside the circle every turn of the square covers, and beyond its corners.
         for (const auto& [dx, dy] : {std::pair{0, 0}, {22, 0}, {0, -22}, {-15, 15}}) {
-            EXPECT_EQ(headless::PresentedPixel(100 + dx, 100 + dy), kRed) << step;
-            EXPECT_EQ(headless::PresentedPixel(200 + dx, 100 + dy), kBlue) << step;
+            EXPECT_EQ(headless::PresentedPixel(100 + dx, 100 + dy), kRed) << turn;
+            EXPECT_EQ(headless::PresentedPixel(200 + dx, 100 + dy), kBlue) << turn;
         }
-        EXPECT_EQ(headless::PresentedPixel(100 + 36, 100), 0x000000u) << step;
-        EXPECT_EQ(headless::PresentedPixel(200 - 36, 100 + 2), 0x000000u) << step;
+        EXPECT_EQ(headless::PresentedPixel(100 + 36, 100), 0x000000u) << turn;
+        EXPECT_EQ(headless::PresentedPixel(200 - 36, 100 + 2), 0x000000u) << turn;
     }
 }
 
