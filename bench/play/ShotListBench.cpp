@@ -10,10 +10,13 @@
 #include "support/BenchPlayScene.h"
 
 namespace {
+// The small round shot's cells, as its sheet holds them.
+constexpr int kCellSide = 10;
+
 class StraightShot : public CJikiShot {
   public:
     StraightShot(CShooting* scene, int sprite, int centreX, int centreY, float heading)
-        : CJikiShot(scene, sprite, 16, 16, centreX, centreY, HitRect{-4, -4, 4, 4}),
+        : CJikiShot(scene, sprite, kCellSide, kCellSide, centreX, centreY, HitRect{-4, -4, 4, 4}),
           angle(heading) {
         speed = 1;
     }

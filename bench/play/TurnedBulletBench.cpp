@@ -15,11 +15,9 @@
 namespace {
 constexpr int kBullets = 10000;
 constexpr int kFullAlpha = 255;
-constexpr int kFullBrightness = 255;
 
 void DrawBullets(int image, bool turned) {
     ClearScreen();
-    SetDrawBrightness(kFullBrightness, kFullBrightness, kFullBrightness);
     SetBlendMode(BlendMode::Alpha, kFullAlpha);
     for (int i = 0; i < kBullets; ++i) {
         // Turned to every angle a volley spreads over, as the game's bullets are.

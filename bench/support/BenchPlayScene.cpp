@@ -1,5 +1,11 @@
 #include "support/BenchPlayScene.h"
 
+#include "platform/Platform.h"
+
+namespace {
+constexpr int kFullBrightness = 255;
+}
+
 BenchPlayScene::BenchPlayScene(const std::string& gameFolder, bool renderPixels)
     : session(gameFolder, headless::Options{renderPixels}) {}
 
@@ -16,6 +22,9 @@ bool BenchPlayScene::BootWithPlayImages(benchmark::State& state) {
         return false;
     }
     Play().LoadPlayImages();
+    // The boot leaves the title's fade at black; play draws at full brightness, where
+    // SDL's software renderer takes its unmodulated blitters.
+    SetDrawBrightness(kFullBrightness, kFullBrightness, kFullBrightness);
     return true;
 }
 
