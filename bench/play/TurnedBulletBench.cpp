@@ -1,10 +1,15 @@
 // A frame of 10,000 enemy bullets drawn turned beside the same bullets drawn
-// unturned, on the software renderer, the two in turn frame by frame; "ratio"
-// is turned time over unturned time.
+// unturned, the two in turn frame by frame; "ratio" is turned time over
+// unturned time. Once on the software renderer, once in the real window (under
+// Xvfb, OpenGL through llvmpipe), each frame carried out before its time is read.
 //
-//   zentari_bench --benchmark_filter=TurnedBullets
+//   xvfb-run -a zentari_bench --benchmark_filter=TurnedBullets
 #include <benchmark/benchmark.h>
 
+#include "app/CDxApp.h"
+#include "app/CGame.h"
+#include "app/GameProcess.h"
+#include "platform/Headless.h"
 #include "platform/Platform.h"
 #include "play/CShooting.h"
 #include "services/ImageTable.h"
@@ -15,6 +20,7 @@
 namespace {
 constexpr int kBullets = 10000;
 constexpr int kFullAlpha = 255;
+constexpr int kFullBrightness = 255;
 
 void DrawBullets(int image, bool turned) {
     ClearScreen();
@@ -25,6 +31,7 @@ void DrawBullets(int image, bool turned) {
         DrawImageRotated(40 + (i * 37) % 400, 40 + (i * 91) % 400, 1.0, angle, image, 1, 0);
     }
     SetBlendMode(BlendMode::None, 100);
+    FlushDrawing();
     PresentFrame();
 }
 
@@ -43,8 +50,37 @@ void BM_TurnedBulletsAgainstUnturned(benchmark::State& state) {
     game.session.Shutdown();
 }
 
+void BM_TurnedBulletsInWindow(benchmark::State& state) {
+    // The benchmarks before this one leave the kit headless.
+    headless::Disable();
+    BenchGameFolder folder;
+    GameProcess process;
+    if (!process.Boot()) {
+        state.SkipWithError("the game did not start");
+        headless::Enable();
+        return;
+    }
+    CShooting& play = *process.App().game->playScene;
+    play.LoadPlayImages();
+    SetDrawBrightness(kFullBrightness, kFullBrightness, kFullBrightness);
+    const int image = play.bulletImages->Get(int(state.range(0)));
+    TimeAlternating(
+        state, "turned", [&] { DrawBullets(image, true); }, "unturned",
+        [&] { DrawBullets(image, false); });
+    play.ReleasePlayImages();
+    process.Shutdown();
+    headless::Enable();
+}
+
 // Bullet pictures of the play table: a needle, a star and a small sphere.
 BENCHMARK(BM_TurnedBulletsAgainstUnturned)
+    ->ArgName("picture")
+    ->Arg(5)
+    ->Arg(14)
+    ->Arg(24)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TurnedBulletsInWindow)
     ->ArgName("picture")
     ->Arg(5)
     ->Arg(14)
