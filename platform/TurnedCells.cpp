@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace platform {
@@ -47,13 +48,17 @@ PixelImage Crop(const PixelImage& image, const SDL_Rect& rect) {
 // enough that rounding an angle to its step moves the farthest corner by at most half a
 // pixel, as far as picking the nearest pixel moves it anyway, and a multiple of four so
 // that quarter turns are steps. Fewer copies keep the ones in use in the processor's cache.
+// None when a turn about a far point would need more than `kMostTurnSteps`: SDL turns
+// such a cell exactly.
+constexpr double kMostTurnSteps = 1024;
+
 int TurnSteps(int width, int height, SDL_FPoint centre) {
     const double reachX = std::max<double>(centre.x, width - centre.x);
     const double reachY = std::max<double>(centre.y, height - centre.y);
     const double reach = std::hypot(reachX, reachY);
     constexpr double kStepMovePixels = 1.0;
-    const int quarters = int(std::ceil(2.0 * std::numbers::pi * reach / kStepMovePixels / 4.0));
-    return 4 * std::max(1, quarters);
+    const double quarters = std::ceil(2.0 * std::numbers::pi * reach / kStepMovePixels / 4.0);
+    return 4 * quarters > kMostTurnSteps ? 0 : 4 * std::max(1, int(quarters));
 }
 
 }  // namespace
@@ -84,12 +89,16 @@ TurnedCells::Bands* TurnedCells::Find(SDL_Renderer* renderer, DecodedPixels& dec
     const CellKey key{image.serial, cell.x, cell.y,   cell.w,   cell.h,
                       width,        height, centre.x, centre.y, mirror};
     if (last_ == nullptr || !(key == lastKey_)) {
-        Cell& found = cells_[key];
-        if (found.steps.empty()) {
-            found.steps.resize(std::size_t(TurnSteps(width, height, centre)));
+        auto found = cells_.find(key);
+        if (found == cells_.end()) {
+            const int steps = TurnSteps(width, height, centre);
+            if (steps == 0) {
+                return nullptr;
+            }
+            found = cells_.emplace(key, Cell{std::vector<Step>(std::size_t(steps))}).first;
         }
         lastKey_ = key;
-        last_ = &found;
+        last_ = &found->second;
     }
     const int steps = int(last_->steps.size());
     const double turns = degrees / 360.0;
@@ -121,8 +130,10 @@ bool TurnedCells::Make(SDL_Renderer* renderer, const PixelImage& pixels, const C
     const double s = std::sin(angle);
     const double centreX = key.centreX;
     const double centreY = key.centreY;
-    // The turned rectangle's bounds about the centre, a pixel spare on each side.
-    double minX = 0.0, maxX = 0.0, minY = 0.0, maxY = 0.0;
+    // The turned rectangle's bounds, a pixel spare on each side: however far the centre
+    // lies, the copy is no larger than the turned cell.
+    constexpr double kUnset = std::numeric_limits<double>::infinity();
+    double minX = kUnset, maxX = -kUnset, minY = kUnset, maxY = -kUnset;
     for (const auto& [x, y] : {std::pair{0.0, 0.0},
                                {double(key.width), 0.0},
                                {0.0, double(key.height)},

@@ -278,6 +278,19 @@ TEST_F(DrawingTest, TurnedCopiesBelongToTheirOwnPicture) {
     EXPECT_EQ(headless::PresentedPixel(293, 93), 0x000000u);
 }
 
+// A cell turned about a point far outside it moves by the whole arc; its kept copy must
+// still be the size of the cell, not of the circle round the far point.
+TEST_F(DrawingTest, ACellTurnedAboutAFarPointLandsOnItsArc) {
+    const int image = LoadSolid(kRed, 16, 16);
+    constexpr int kReach = 30000;
+    Background(0x000000);
+    // A thousandth of a turn about a point 30,000 px below: 30 px along the arc.
+    DrawImageRotatedPivot(320, 240 + kReach, 8, kReach, 1.0, 0.001, image, 1, 0);
+    PresentFrame();
+    EXPECT_EQ(headless::PresentedPixel(350, 248), kRed);
+    EXPECT_EQ(headless::PresentedPixel(320, 248), 0x000000u);
+}
+
 TEST_F(DrawingTest, BmpRowsMayBeStoredEitherWay) {
     const int bottomUp = LoadImageFile("bottomup.bmp", QuadrantsBmp());
     const int topDown = LoadImageFile("topdown.bmp", TopRowFirst(QuadrantsBmp(), 8, 8));
