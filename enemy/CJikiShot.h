@@ -38,7 +38,9 @@ class CJikiShot : public ListLinks<CJikiShot> {
     float x;
     float y;
     int speed = 400;
-    int alpha = 250;
+    // Shots are drawn a touch translucent unless they say otherwise.
+    static constexpr int kDefaultAlpha = 250;
+    int alpha = kDefaultAlpha;
     bool dead = false;
     int damage = 1;
     bool active = true;

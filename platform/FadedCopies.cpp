@@ -29,9 +29,8 @@ Texture* FadedCopies::Find(SDL_Renderer* renderer, DecodedPixels& decoded, Image
     out.pixels.reserve(std::size_t(cell.w) * cell.h);
     for (int y = cell.y; y < cell.y + cell.h; ++y) {
         for (int x = cell.x; x < cell.x + cell.w; ++x) {
-            const std::uint32_t pixel = pixels->pixels[std::size_t(y) * pixels->width + x];
-            const std::uint32_t alpha = (pixel >> 24) * strength / 255;
-            out.pixels.push_back(alpha << 24 | (pixel & 0xFFFFFF));
+            out.pixels.push_back(
+                WithStrength(pixels->pixels[std::size_t(y) * pixels->width + x], strength));
         }
     }
     Texture made = MakeTexture(renderer, out, TextureAlpha::Kept);

@@ -79,11 +79,12 @@ void Painter::CopyRotated(Image& image, const SDL_Rect& source, const SDL_FRect&
     const bool turned = mirror || std::fmod(degrees, 360.0) != 0.0;
     if (transparent && turned && software_ && images_ != nullptr) {
         SDL_Point origin;
-        if (TurnedCells::Bands* bands = turned_.Find(renderer_, decoded_, *images_, image, source,
-                                                     target, degrees, centre, mirror, origin)) {
+        const TurnedCells::Turn turn{source, target, degrees, centre, mirror, Alpha()};
+        if (TurnedCells::Bands* bands =
+                turned_.Find(renderer_, decoded_, *images_, image, turn, origin)) {
             for (const TurnedCells::Band& band : *bands) {
                 Texture& page = turned_.PageTexture(band.slot.page);
-                Apply(page, SdlBlend(mode_), Alpha());
+                Apply(page, SdlBlend(mode_), 255);
                 const SDL_Rect placed{origin.x + band.offsetX, origin.y + band.offsetY,
                                       band.slot.rect.w, band.slot.rect.h};
                 SDL_RenderCopy(renderer_, page.handle.get(), &band.slot.rect, &placed);

@@ -25,4 +25,11 @@ struct PixelImage {
     std::vector<std::uint32_t> pixels;
 };
 
+// `pixel` with its alpha scaled by a blend strength as SDL's blitter scales it, so a
+// copy faded in advance draws exactly as the picture drawn at that strength.
+inline std::uint32_t WithStrength(std::uint32_t pixel, std::uint8_t strength) {
+    const std::uint32_t alpha = (pixel >> 24) * strength / 255;
+    return alpha << 24 | (pixel & 0xFFFFFF);
+}
+
 }  // namespace platform

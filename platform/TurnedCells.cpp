@@ -65,8 +65,8 @@ int TurnSteps(int width, int height, SDL_FPoint centre) {
 
 std::size_t TurnedCells::CellKeyHash::operator()(const CellKey& key) const {
     std::size_t seed = 0;
-    for (int part :
-         {key.serial, key.cellX, key.cellY, key.cellW, key.cellH, key.width, key.height}) {
+    for (int part : {key.serial, key.cellX, key.cellY, key.cellW, key.cellH, key.width, key.height,
+                     key.strength}) {
         MixHash(seed, part);
     }
     MixHash(seed, key.centreX);
@@ -76,9 +76,11 @@ std::size_t TurnedCells::CellKeyHash::operator()(const CellKey& key) const {
 }
 
 TurnedCells::Bands* TurnedCells::Find(SDL_Renderer* renderer, DecodedPixels& decoded,
-                                      ImageStore& images, Image& image, const SDL_Rect& cell,
-                                      const SDL_FRect& target, double degrees, SDL_FPoint centre,
-                                      bool mirror, SDL_Point& origin) {
+                                      ImageStore& images, Image& image, const Turn& turn,
+                                      SDL_Point& origin) {
+    const SDL_Rect& cell = turn.cell;
+    const SDL_FRect& target = turn.target;
+    const SDL_FPoint centre = turn.centre;
     // SDL places a turned draw on whole pixels, cutting the fractions off.
     const int width = int(target.w);
     const int height = int(target.h);
@@ -86,8 +88,8 @@ TurnedCells::Bands* TurnedCells::Find(SDL_Renderer* renderer, DecodedPixels& dec
         !image.Holds(cell)) {
         return nullptr;
     }
-    const CellKey key{image.serial, cell.x, cell.y,   cell.w,   cell.h,
-                      width,        height, centre.x, centre.y, mirror};
+    const CellKey key{image.serial, cell.x,        cell.y,   cell.w,   cell.h,     width,
+                      height,       turn.strength, centre.x, centre.y, turn.mirror};
     if (last_ == nullptr || !(key == lastKey_)) {
         auto found = cells_.find(key);
         if (found == cells_.end()) {
@@ -101,7 +103,7 @@ TurnedCells::Bands* TurnedCells::Find(SDL_Renderer* renderer, DecodedPixels& dec
         last_ = &found->second;
     }
     const int steps = int(last_->steps.size());
-    const double turns = degrees / 360.0;
+    const double turns = turn.degrees / 360.0;
     const int step = int(std::lround((turns - std::floor(turns)) * steps)) % steps;
     if (!last_->steps[std::size_t(step)].made) {
         const PixelImage* pixels = decoded.Of(images, image);
@@ -170,8 +172,9 @@ bool TurnedCells::Make(SDL_Renderer* renderer, const PixelImage& pixels, const C
             if (key.mirror) {
                 sx = key.cellW - 1 - sx;
             }
-            out.pixels[std::size_t(y) * out.width + x] =
-                pixels.pixels[std::size_t(key.cellY + sy) * pixels.width + key.cellX + sx];
+            out.pixels[std::size_t(y) * out.width + x] = WithStrength(
+                pixels.pixels[std::size_t(key.cellY + sy) * pixels.width + key.cellX + sx],
+                std::uint8_t(key.strength));
         }
     }
     // The clear parts of a turned cell still cost the blitter a little each, and every

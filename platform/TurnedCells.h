@@ -31,19 +31,29 @@ class TurnedCells {
     };
     using Bands = std::vector<Band>;
 
-    // The cell as SDL would draw it turned clockwise by `degrees` about `centre`
-    // (relative to the target's corner) into `target`, in pieces placed from
-    // `origin`; nullptr when the cell is too large or cannot be read.
+    // A draw of `cell` turned clockwise by `degrees` about `centre` (relative to the
+    // target's corner) into `target`, its alpha scaled by `strength`.
+    struct Turn {
+        SDL_Rect cell;
+        SDL_FRect target;
+        double degrees;
+        SDL_FPoint centre;
+        bool mirror;
+        std::uint8_t strength;
+    };
+
+    // The turn as SDL would draw it, in pieces placed from `origin`, with the strength
+    // worked into their alpha (SDL blends a strength and a picture's own alpha together
+    // only in its slow generic code); nullptr when the cell is too large or unreadable.
     Bands* Find(SDL_Renderer* renderer, DecodedPixels& decoded, ImageStore& images, Image& image,
-                const SDL_Rect& cell, const SDL_FRect& target, double degrees, SDL_FPoint centre,
-                bool mirror, SDL_Point& origin);
+                const Turn& turn, SDL_Point& origin);
     Texture& PageTexture(int page) { return pages_.PageTexture(page); }
     void Clear();
 
   private:
     // One cell drawn at one size about one centre; its copies are kept per angle step.
     struct CellKey {
-        int serial, cellX, cellY, cellW, cellH, width, height;
+        int serial, cellX, cellY, cellW, cellH, width, height, strength;
         float centreX, centreY;
         bool mirror;
         bool operator==(const CellKey&) const = default;

@@ -9,6 +9,7 @@
 #include "app/CDxApp.h"
 #include "app/CGame.h"
 #include "app/GameProcess.h"
+#include "enemy/CJikiShot.h"
 #include "platform/Headless.h"
 #include "platform/Platform.h"
 #include "play/CShooting.h"
@@ -19,14 +20,14 @@
 
 namespace {
 constexpr int kBullets = 10000;
-constexpr int kFullAlpha = 255;
 constexpr int kFullBrightness = 255;
 
 void DrawBullets(int image, bool turned) {
     ClearScreen();
-    SetBlendMode(BlendMode::Alpha, kFullAlpha);
+    SetBlendMode(BlendMode::Alpha, CJikiShot::kDefaultAlpha);
     for (int i = 0; i < kBullets; ++i) {
-        // Turned to every angle a volley spreads over, as the game's bullets are.
+        // At the bullets' own strength, turned to every angle a volley spreads over, as
+        // the game's bullets are.
         const double angle = turned ? i * 0.01 : 0.0;
         DrawImageRotated(40 + (i * 37) % 400, 40 + (i * 91) % 400, 1.0, angle, image, 1, 0);
     }
