@@ -72,7 +72,8 @@ void Painter::Copy(Image& image, const SDL_Rect& source, const SDL_Rect& target,
 
 void Painter::CopyRotated(Image& image, const SDL_Rect& source, const SDL_FRect& target,
                           double degrees, SDL_FPoint centre, bool transparent, bool mirror) {
-    if (!Active()) {
+    // A turn that is not a number has no picture; SDL's software renderer would crash on it.
+    if (!Active() || !std::isfinite(degrees)) {
         return;
     }
     // An unturned, unmirrored draw is a plain copy inside SDL already.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -289,6 +290,21 @@ TEST_F(DrawingTest, ACellTurnedAboutAFarPointLandsOnItsArc) {
     PresentFrame();
     EXPECT_EQ(headless::PresentedPixel(350, 248), kRed);
     EXPECT_EQ(headless::PresentedPixel(320, 248), 0x000000u);
+}
+
+// An angle gone wrong (a zero vector normalised, say) reaches the kit as it is: it
+// draws nothing, and the draws after it go on as before.
+TEST_F(DrawingTest, TurnsThatAreNotNumbersDrawNothing) {
+    const int image = LoadSolid(kRed, 16, 16);
+    Background(0x000000);
+    for (const double angle : {std::nan(""), std::numeric_limits<double>::infinity(),
+                               -std::numeric_limits<double>::infinity()}) {
+        DrawImageRotated(100, 100, 1.0, angle, image, 1, 0);
+    }
+    DrawImageRotated(300, 300, 1.0, std::numbers::pi / 4, image, 1, 0);
+    PresentFrame();
+    EXPECT_EQ(headless::PresentedPixel(100, 100), 0x000000u);
+    EXPECT_EQ(headless::PresentedPixel(300, 300), kRed);
 }
 
 TEST_F(DrawingTest, BmpRowsMayBeStoredEitherWay) {
