@@ -39,8 +39,11 @@ class Kit {
     // Forgets every wish, as a fresh process would start.
     void ResetWishes();
 
-    // The picture ready to be drawn.
-    Image* FindImage(int handle) { return images ? images->Drawable(handle) : nullptr; }
+    // The picture ready to be drawn; nullptr also while a draw would show nothing, so
+    // that no picture is decoded for it.
+    Image* FindImage(int handle) {
+        return images && !painter.ShowsNothing() ? images->Drawable(handle) : nullptr;
+    }
     SoundVoice* FindSound(int handle) { return sounds ? sounds->Find(handle) : nullptr; }
 
     // ---- wishes, kept across PlatformInit ----

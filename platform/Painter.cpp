@@ -28,6 +28,7 @@ void Painter::Attach(SDL_Renderer* renderer, bool renderPixels, ImageStore* imag
     software_ = renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 &&
                 (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     renderPixels_ = renderPixels;
+    screenBlack_ = false;
     mode_ = BlendMode::None;
     parameter_ = 255;
     std::fill(std::begin(brightness_), std::end(brightness_), 255);
@@ -43,6 +44,12 @@ void Painter::Detach() {
     decoded_.Clear();
     renderer_ = nullptr;
     images_ = nullptr;
+}
+
+bool Painter::ShowsNothing() const {
+    // Alpha and additive blends both scale the picture by the parameter.
+    const bool noStrength = mode_ != BlendMode::None && parameter_ == 0;
+    return Active() && (noStrength || (screenBlack_ && !drawingLayer_ && Unlit()));
 }
 
 void Painter::SetBlend(BlendMode mode, int parameter) {
@@ -61,6 +68,7 @@ void Painter::Copy(Image& image, const SDL_Rect& source, const SDL_Rect& target,
     if (!Active()) {
         return;
     }
+    Drew();
     SDL_Rect from = source;
     SDL_Texture* texture = Source(image, from, transparent);
     if (mirror) {
@@ -76,6 +84,7 @@ void Painter::CopyRotated(Image& image, const SDL_Rect& source, const SDL_FRect&
     if (!Active() || !std::isfinite(degrees)) {
         return;
     }
+    Drew();
     // An unturned, unmirrored draw is a plain copy inside SDL already.
     const bool turned = mirror || std::fmod(degrees, 360.0) != 0.0;
     if (transparent && turned && software_ && images_ != nullptr) {
@@ -104,6 +113,7 @@ void Painter::Triangles(Image& image, const ScreenVertex* vertices, int vertexCo
     if (!Active() || vertexCount < 3) {
         return;
     }
+    Drew();
     // Geometry ignores texture modulation, so brightness and blend strength go into the vertices.
     const int alphaFactor = Alpha();
     bool solidVertices = true;
@@ -158,6 +168,7 @@ void Painter::CopyWhole(Texture& texture, int x, int y) {
     if (!Active()) {
         return;
     }
+    Drew();
     Apply(texture, SdlBlend(mode_), Alpha());
     const SDL_Rect target{x, y, texture.width, texture.height};
     SDL_RenderCopy(renderer_, texture.handle.get(), nullptr, &target);
@@ -167,6 +178,7 @@ void Painter::FillRect(const SDL_Rect& rect, std::uint32_t rgb) {
     if (!Active()) {
         return;
     }
+    Drew();
     const SDL_BlendMode blend = mode_ == BlendMode::None ? SDL_BLENDMODE_NONE : SdlBlend(mode_);
     SDL_SetRenderDrawBlendMode(renderer_, blend);
     SDL_SetRenderDrawColor(renderer_, Scale((rgb >> 16) & 0xFF, brightness_[0]),
@@ -181,6 +193,7 @@ void Painter::Clear() {
     }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    screenBlack_ = true;
 }
 
 bool Painter::BeginLayer(int layer, int version) {
@@ -226,6 +239,7 @@ void Painter::EndLayer() {
         layers_.Straighten(renderer_, *layer_);
         drawingLayer_ = false;
     }
+    screenBlack_ = false;
     Apply(layer_->texture, SDL_BLENDMODE_BLEND, 255, 0xFFFFFF);
     SDL_RenderCopy(renderer_, layer_->texture.handle.get(), nullptr, nullptr);
     layer_ = nullptr;

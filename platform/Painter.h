@@ -25,6 +25,9 @@ class Painter {
     // Before the renderer goes: the turned copies are its textures.
     void Detach();
     bool Active() const { return renderer_ != nullptr && renderPixels_; }
+    // Whether a draw made now would leave every pixel as it is: blended at no strength,
+    // or unlit onto a screen still black from its clear (the first frames of a fade-in).
+    bool ShowsNothing() const;
 
     void SetBlend(BlendMode mode, int parameter);
     void SetBrightness(int r, int g, int b);
@@ -58,6 +61,9 @@ class Painter {
     void Apply(Texture& texture, SDL_BlendMode blend, std::uint8_t alpha);
     void Apply(Texture& texture, SDL_BlendMode blend, std::uint8_t alpha, std::uint32_t colour);
     std::uint8_t Alpha() const { return mode_ == BlendMode::None ? 255 : parameter_; }
+    bool Unlit() const { return brightness_[0] == 0 && brightness_[1] == 0 && brightness_[2] == 0; }
+    // After every draw that reaches the renderer.
+    void Drew() { screenBlack_ = screenBlack_ && (drawingLayer_ || Unlit()); }
 
     SDL_Renderer* renderer_ = nullptr;
     ImageStore* images_ = nullptr;
@@ -71,6 +77,8 @@ class Painter {
     // The layer being drawn into or shown at EndLayer, and whether it is being drawn.
     KeptLayers::Layer* layer_ = nullptr;
     bool drawingLayer_ = false;
+    // Nothing but black has reached the screen since it was cleared.
+    bool screenBlack_ = false;
     bool renderPixels_ = true;
     BlendMode mode_ = BlendMode::None;
     std::uint8_t parameter_ = 255;

@@ -546,6 +546,52 @@ TEST_F(DrawingTest, PicturesAreDecodedOnTheirFirstDraw) {
     EXPECT_EQ(width, 2);
 }
 
+// A draw that cannot change a pixel does not decode its picture: one blended at no
+// strength, or one unlit onto a screen nothing but black has reached since its clear.
+// The file is changed after that draw, so a later draw shows which pixels were decoded.
+TEST_F(DrawingTest, DrawsThatShowNothingLeaveThePictureUndecoded) {
+    struct Case {
+        const char* name;
+        std::uint32_t background;  // none: the screen only cleared
+        BlendMode mode;
+        int parameter;
+        int brightness;
+        std::uint32_t shown;
+        bool decoded;
+    };
+    constexpr std::uint32_t kCleared = 0xFFFFFFFF;
+    const Case cases[] = {
+        {"unlit onto the cleared screen", kCleared, BlendMode::Alpha, 150, 0, 0x000000, false},
+        {"unlit unblended onto the cleared screen", kCleared, BlendMode::None, 0, 0, 0, false},
+        {"no alpha over a colour", kRed, BlendMode::Alpha, 0, 255, kRed, false},
+        {"no strength added", kRed, BlendMode::Add, 0, 255, kRed, false},
+        {"unlit darkens a colour", kWhite, BlendMode::Alpha, 128, 0, 0x7F7F7F, true},
+        {"unlit onto black that was drawn", 0x000000, BlendMode::Alpha, 128, 0, 0, true},
+        {"dim onto the cleared screen", kCleared, BlendMode::None, 0, 1, 0x010101, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int image = LoadImageFile("late.bmp", BmpFile(2, 1, {kWhite, kWhite}));
+        ASSERT_GT(image, 0);
+        ClearScreen();
+        if (c.background != kCleared) {
+            Background(c.background);
+        }
+        SetBlendMode(c.mode, c.parameter);
+        SetDrawBrightness(c.brightness, c.brightness, c.brightness);
+        DrawImage(10, 10, image, 1);
+        PresentFrame();
+        EXPECT_TRUE(PixelNear(headless::PresentedPixel(10, 10), c.shown));
+
+        folder.Write("late.bmp", BmpFile(2, 1, {kBlue, kBlue}));
+        Background(0x000000);
+        DrawImage(10, 10, image, 1);
+        PresentFrame();
+        EXPECT_EQ(headless::PresentedPixel(10, 10), c.decoded ? kWhite : kBlue);
+        FreeImage(image, 0);
+    }
+}
+
 TEST_F(DrawingTest, MissingAndDamagedPicturesFailAndDrawNothing) {
     std::vector<std::uint32_t> pixels(16, kWhite);
     const std::string good = BmpFile(4, 4, pixels);
