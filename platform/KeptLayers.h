@@ -34,7 +34,6 @@ class KeptLayers {
 
   private:
     std::vector<Layer> layers_;
-    std::vector<std::uint32_t> pixels_;
 };
 
 }  // namespace platform

@@ -472,17 +472,19 @@ TEST_F(DrawingTest, KeptLayersShowWhatWasDrawnUntilTheyChange) {
 TEST_F(DrawingTest, KeptLayersBlendPartlyClearPicturesOnce) {
     const int half = LoadImageFile("half.dds", TwoPixelDds(0x80FFFFFF, 0x80FF0000));
     ASSERT_GT(half, 0);
+    // The last on a row of its own, as a layer may be straightened a few rows at a time.
     const auto draws = [half] {
         DrawImage(100, 100, half, 1);
         DrawImage(101, 110, half, 1);
         DrawImage(101, 110, half, 1);
+        DrawImage(100, 112, half, 1);
     };
     Background(0x000000);
     draws();
     PresentFrame();
-    const std::uint32_t straight[] = {headless::PresentedPixel(100, 100),
-                                      headless::PresentedPixel(101, 100),
-                                      headless::PresentedPixel(101, 110)};
+    const std::uint32_t straight[] = {
+        headless::PresentedPixel(100, 100), headless::PresentedPixel(101, 100),
+        headless::PresentedPixel(101, 110), headless::PresentedPixel(100, 112)};
     // Drawn into the layer, then shown as it was kept.
     for (const bool kept : {false, true}) {
         SCOPED_TRACE(kept ? "kept" : "drawn");
@@ -495,6 +497,7 @@ TEST_F(DrawingTest, KeptLayersBlendPartlyClearPicturesOnce) {
         EXPECT_TRUE(PixelNear(headless::PresentedPixel(100, 100), straight[0]));
         EXPECT_TRUE(PixelNear(headless::PresentedPixel(101, 100), straight[1]));
         EXPECT_TRUE(PixelNear(headless::PresentedPixel(101, 110), straight[2]));
+        EXPECT_TRUE(PixelNear(headless::PresentedPixel(100, 112), straight[3]));
     }
 }
 
