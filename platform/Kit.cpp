@@ -1,7 +1,6 @@
 #include "platform/Kit.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <cstdlib>
 
@@ -54,10 +53,6 @@ int Kit::Start() {
         log.Enable(false);
         return -1;
     }
-    ttfStarted_ = TTF_Init() == 0;
-    if (!ttfStarted_) {
-        log.Write("SDL_ttf: %s", TTF_GetError());
-    }
     SDL_Renderer* renderer = screen->Renderer();
     images = std::make_unique<ImageStore>(renderer, resources, log);
     text = std::make_unique<TextRenderer>(renderer, log);
@@ -85,10 +80,6 @@ void Kit::Stop() {
     gamepad.reset();
     sounds.reset();
     text.reset();
-    if (ttfStarted_) {
-        TTF_Quit();
-        ttfStarted_ = false;
-    }
     images.reset();
     offscreen = nullptr;
     screen.reset();

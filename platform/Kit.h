@@ -80,8 +80,6 @@ class Kit {
 
   private:
     Kit() = default;
-
-    bool ttfStarted_ = false;
 };
 
 }  // namespace platform

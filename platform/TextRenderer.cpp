@@ -35,6 +35,9 @@ TextRenderer::~TextRenderer() {
             TTF_CloseFont(font);
         }
     }
+    if (ttfStarted_) {
+        TTF_Quit();
+    }
 }
 
 TextImage* TextRenderer::Render(const char* text, std::uint32_t colour, std::uint32_t edge) {
@@ -106,12 +109,17 @@ TTF_Font* TextRenderer::Font(bool edged) {
     }
     if (!fontSearched_) {
         fontSearched_ = true;
+        // Started with the first text, as many scenes draw none.
+        ttfStarted_ = TTF_Init() == 0;
+        if (!ttfStarted_) {
+            log_.Write("SDL_ttf: %s", TTF_GetError());
+        }
         fontFile_ = FindDefaultFontFile();
         if (fontFile_.empty()) {
             log_.Write("no default font found through fontconfig");
         }
     }
-    if (fontFile_.empty() || size_ <= 0) {
+    if (!ttfStarted_ || fontFile_.empty() || size_ <= 0) {
         return nullptr;
     }
     // A size that failed stays failed, so the log gets one line for it.

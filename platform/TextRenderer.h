@@ -63,7 +63,9 @@ class TextRenderer {
     LogFile& log_;
     int size_ = kDefaultFontSize;
     bool antialiased_ = false;
+    // The font library and the font file, both looked for once, with the first text.
     bool fontSearched_ = false;
+    bool ttfStarted_ = false;
     std::string fontFile_;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     LruCache<TextKey, TextImage, TextKeyHash> cache_{kTextCacheEntries};
