@@ -147,19 +147,19 @@ bool Painter::CanvasTriangles(Image& image, const ScreenVertex* vertices, int ve
     if (texels == nullptr) {
         return false;
     }
-    SDL_Rect drawn;
-    Texture* canvas = canvas_.Draw(renderer_, *texels, !transparent, vertices, vertexCount, drawn);
-    if (canvas == nullptr) {
+    const std::vector<SDL_Rect>* bands =
+        canvas_.Draw(renderer_, *texels, !transparent, vertices, vertexCount);
+    if (bands == nullptr) {
         return false;
     }
-    if (drawn.w > 0 && drawn.h > 0) {
-        // The canvas is clear round the triangles, so it blends even where the picture covers;
-        // a picture that covers with blending off leaves the vertices' alpha unused.
-        const SDL_Color& c = scratch_[0].color;
-        const std::uint8_t alpha = !transparent && mode_ == BlendMode::None ? 255 : c.a;
-        Apply(*canvas, SdlBlend(mode_), alpha,
-              std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b);
-        SDL_RenderCopy(renderer_, canvas->handle.get(), &drawn, &drawn);
+    // The canvas is clear round the triangles, so it blends even where the picture covers;
+    // a picture that covers with blending off leaves the vertices' alpha unused.
+    const SDL_Color& c = scratch_[0].color;
+    const std::uint8_t alpha = !transparent && mode_ == BlendMode::None ? 255 : c.a;
+    Texture& canvas = canvas_.Canvas();
+    Apply(canvas, SdlBlend(mode_), alpha, std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b);
+    for (const SDL_Rect& band : *bands) {
+        SDL_RenderCopy(renderer_, canvas.handle.get(), &band, &band);
     }
     return true;
 }

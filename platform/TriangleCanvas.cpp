@@ -33,6 +33,12 @@ bool TopLeft(const Corner& a, const Corner& b, bool clockwise) {
     return (a.y == b.y && b.x < a.x) || a.y < b.y;
 }
 
+// Rows copied together: fewer copies, against the clear pixels beside a slanted triangle.
+constexpr int kBandRows = 8;
+constexpr int kMaxVerticesByRow = 12;
+// Bands are joined while the clear pixels this adds stay within a quarter of those they cover.
+constexpr int kJoinedShare = 4;
+
 std::int64_t FloorDiv(std::int64_t n, std::int64_t d) {
     const std::int64_t q = n / d;
     return (n % d != 0 && ((n < 0) != (d < 0))) ? q - 1 : q;
@@ -77,47 +83,79 @@ std::int64_t Corners(const PixelImage& texels, const ScreenVertex* v, Corner (&c
     return Edge(c[0], c[1], c[2].x, c[2].y);
 }
 
-void Rasterise(const PixelImage& texels, std::uint32_t forced, const Corner (&c)[3],
-               std::int64_t signedArea, const SDL_Rect& clip, std::uint32_t* pixels, int pitch,
-               const SDL_Rect& locked) {
-    const SDL_Rect box = Bounds(c, clip.x + clip.w, clip.y + clip.h);
-    const bool clockwise = signedArea > 0;
-    const std::int64_t sign = clockwise ? 1 : -1;
-    const double area = double(signedArea * sign);
-    // Edge i is the one opposite corner i; its weight is that corner's share.
-    const Corner* from[3] = {&c[1], &c[2], &c[0]};
-    const Corner* to[3] = {&c[2], &c[0], &c[1]};
+// One triangle's edges, set up to find its pixels row by row.
+// Edge i is the one opposite corner i, from corner i + 1 to corner i + 2; its weight is
+// that corner's share.
+struct Edges {
+    const Corner& From(int i) const { return c[(i + 1) % 3]; }
+    const Corner& To(int i) const { return c[(i + 2) % 3]; }
+
+    Corner c[3];
+    SDL_Rect box;
+    double area;
     std::int64_t least[3];
     std::int64_t stepX[3];
+    std::int64_t sign;
+};
+
+void SetUp(Edges& t, std::int64_t signedArea, int width, int height) {
+    t.box = Bounds(t.c, width, height);
+    const bool clockwise = signedArea > 0;
+    t.sign = clockwise ? 1 : -1;
+    t.area = double(signedArea * t.sign);
     for (int i = 0; i < 3; ++i) {
-        least[i] = TopLeft(*from[i], *to[i], clockwise) ? 0 : 1;
-        stepX[i] = -(to[i]->y - from[i]->y) * kSubpixel * sign;
+        t.least[i] = TopLeft(t.From(i), t.To(i), clockwise) ? 0 : 1;
+        t.stepX[i] = -(t.To(i).y - t.From(i).y) * kSubpixel * t.sign;
     }
+}
+
+// False for a triangle with no area or wholly off screen.
+bool Triangle(const PixelImage& texels, const ScreenVertex* v, int width, int height, Edges& t) {
+    const std::int64_t area = Corners(texels, v, t.c);
+    if (area == 0) {
+        return false;
+    }
+    SetUp(t, area, width, height);
+    return t.box.w > 0 && t.box.h > 0;
+}
+
+// The pixels [first, last] of row y inside the triangle, and the edge values at x = 0.
+void Span(const Edges& t, int y, std::int64_t (&e)[3], int& first, int& last) {
+    const std::int64_t py = y * kSubpixel + kHalfPixel;
+    first = t.box.x;
+    last = t.box.x + t.box.w - 1;
+    for (int i = 0; i < 3; ++i) {
+        e[i] = Edge(t.From(i), t.To(i), kHalfPixel, py) * t.sign;
+        Narrow(e[i], t.stepX[i], t.least[i], first, last);
+    }
+}
+
+void Rasterise(const PixelImage& texels, std::uint32_t forced, const Edges& t,
+               std::uint32_t* pixels, int pitch, const SDL_Rect& locked) {
+    const Corner(&c)[3] = t.c;
     // Texel coordinates are the weighted sums cut to whole texels; a weighted sum lies at
     // least 1 / area from the next whole number unless it is one, so a nudge far below that
     // keeps the cut exact however the steps round.
-    const double nudge = 0.25 / area;
-    const double dudx = double(stepX[0] * c[0].u + stepX[1] * c[1].u + stepX[2] * c[2].u) / area;
-    const double dvdx = double(stepX[0] * c[0].v + stepX[1] * c[1].v + stepX[2] * c[2].v) / area;
+    const double nudge = 0.25 / t.area;
+    const double dudx =
+        double(t.stepX[0] * c[0].u + t.stepX[1] * c[1].u + t.stepX[2] * c[2].u) / t.area;
+    const double dvdx =
+        double(t.stepX[0] * c[0].v + t.stepX[1] * c[1].v + t.stepX[2] * c[2].v) / t.area;
     const int maxU = texels.width - 1;
     const int maxV = texels.height - 1;
-    for (int y = box.y; y < box.y + box.h; ++y) {
-        const std::int64_t py = y * kSubpixel + kHalfPixel;
+    for (int y = t.box.y; y < t.box.y + t.box.h; ++y) {
         std::int64_t e[3];
-        int first = box.x;
-        int last = box.x + box.w - 1;
-        for (int i = 0; i < 3; ++i) {
-            e[i] = Edge(*from[i], *to[i], kHalfPixel, py) * sign;
-            Narrow(e[i], stepX[i], least[i], first, last);
-        }
+        int first = 0;
+        int last = 0;
+        Span(t, y, e, first, last);
         if (first > last) {
             continue;
         }
         for (int i = 0; i < 3; ++i) {
-            e[i] += stepX[i] * first;
+            e[i] += t.stepX[i] * first;
         }
-        double u = double(e[0] * c[0].u + e[1] * c[1].u + e[2] * c[2].u) / area + nudge;
-        double v = double(e[0] * c[0].v + e[1] * c[1].v + e[2] * c[2].v) / area + nudge;
+        double u = double(e[0] * c[0].u + e[1] * c[1].u + e[2] * c[2].u) / t.area + nudge;
+        double v = double(e[0] * c[0].v + e[1] * c[1].v + e[2] * c[2].v) / t.area + nudge;
         std::uint32_t* out = pixels + std::ptrdiff_t(y - locked.y) * pitch + (first - locked.x);
         for (int x = first; x <= last; ++x) {
             const int tu = std::clamp(int(u), 0, maxU);
@@ -131,8 +169,9 @@ void Rasterise(const PixelImage& texels, std::uint32_t forced, const Corner (&c)
 
 }  // namespace
 
-Texture* TriangleCanvas::Draw(SDL_Renderer* renderer, const PixelImage& texels, bool opaque,
-                              const ScreenVertex* vertices, int vertexCount, SDL_Rect& drawn) {
+const std::vector<SDL_Rect>* TriangleCanvas::Draw(SDL_Renderer* renderer, const PixelImage& texels,
+                                                  bool opaque, const ScreenVertex* vertices,
+                                                  int vertexCount) {
     int width = 0;
     int height = 0;
     DrawingSize(renderer, width, height);
@@ -142,20 +181,69 @@ Texture* TriangleCanvas::Draw(SDL_Renderer* renderer, const PixelImage& texels, 
             return nullptr;
         }
     }
-    const SDL_Rect screen{0, 0, width, height};
-    drawn = {0, 0, 0, 0};
+    rowFirst_.assign(std::size_t(height), width);
+    rowLast_.assign(std::size_t(height), -1);
+    // A floor's many triangles fill their bounds between them: only a few (a quad, a turned
+    // copy) are worth finding row by row.
+    const bool byRow = vertexCount <= kMaxVerticesByRow;
+    Edges edges;
     for (int t = 0; t + 2 < vertexCount; t += 3) {
-        Corner c[3];
-        if (Corners(texels, vertices + t, c) == 0) {
+        if (!Triangle(texels, vertices + t, width, height, edges)) {
             continue;
         }
-        const SDL_Rect box = Bounds(c, width, height);
-        if (box.w > 0 && box.h > 0) {
-            SDL_UnionRect(&drawn, &box, &drawn);
+        for (int y = edges.box.y; y < edges.box.y + edges.box.h; ++y) {
+            std::int64_t e[3];
+            int first = edges.box.x;
+            int last = edges.box.x + edges.box.w - 1;
+            if (byRow) {
+                Span(edges, y, e, first, last);
+            }
+            if (first <= last) {
+                rowFirst_[y] = std::min(rowFirst_[y], first);
+                rowLast_[y] = std::max(rowLast_[y], last);
+            }
         }
     }
-    if (drawn.w <= 0 || drawn.h <= 0) {
-        return &canvas_;
+    // Each band of rows is copied only as wide as its triangles reach.
+    bands_.clear();
+    SDL_Rect drawn{0, 0, 0, 0};
+    // The area of the bands the last one was joined from.
+    int bandsCovered = 0;
+    for (int top = 0; top < height; top += kBandRows) {
+        const int bottom = std::min(height, top + kBandRows);
+        int first = width;
+        int last = -1;
+        int firstRow = bottom;
+        int lastRow = top - 1;
+        for (int y = top; y < bottom; ++y) {
+            if (rowFirst_[y] <= rowLast_[y]) {
+                first = std::min(first, rowFirst_[y]);
+                last = std::max(last, rowLast_[y]);
+                firstRow = std::min(firstRow, y);
+                lastRow = y;
+            }
+        }
+        if (first > last) {
+            continue;
+        }
+        const SDL_Rect band{first, firstRow, last - first + 1, lastRow - firstRow + 1};
+        SDL_UnionRect(&drawn, &band, &drawn);
+        // Bands about as wide as the one above join it: a floor is one copy, not sixty.
+        SDL_Rect joined = band;
+        if (!bands_.empty()) {
+            SDL_UnionRect(&bands_.back(), &band, &joined);
+        }
+        const int covered = bandsCovered + band.w * band.h;
+        if (!bands_.empty() && joined.w * joined.h * kJoinedShare <= covered * (kJoinedShare + 1)) {
+            bands_.back() = joined;
+            bandsCovered = covered;
+        } else {
+            bands_.push_back(band);
+            bandsCovered = band.w * band.h;
+        }
+    }
+    if (bands_.empty()) {
+        return &bands_;
     }
     void* locked = nullptr;
     int pitch = 0;
@@ -164,18 +252,20 @@ Texture* TriangleCanvas::Draw(SDL_Renderer* renderer, const PixelImage& texels, 
     }
     auto* pixels = static_cast<std::uint32_t*>(locked);
     const int rowPixels = pitch / 4;
-    for (int y = 0; y < drawn.h; ++y) {
-        std::memset(pixels + std::ptrdiff_t(y) * rowPixels, 0, std::size_t(drawn.w) * 4);
+    for (const SDL_Rect& band : bands_) {
+        for (int y = band.y; y < band.y + band.h; ++y) {
+            std::memset(pixels + std::ptrdiff_t(y - drawn.y) * rowPixels + (band.x - drawn.x), 0,
+                        std::size_t(band.w) * 4);
+        }
     }
     const std::uint32_t forced = opaque ? 0xFF000000u : 0u;
     for (int t = 0; t + 2 < vertexCount; t += 3) {
-        Corner c[3];
-        if (const std::int64_t area = Corners(texels, vertices + t, c); area != 0) {
-            Rasterise(texels, forced, c, area, screen, pixels, rowPixels, drawn);
+        if (Triangle(texels, vertices + t, width, height, edges)) {
+            Rasterise(texels, forced, edges, pixels, rowPixels, drawn);
         }
     }
     SDL_UnlockTexture(canvas_.handle.get());
-    return &canvas_;
+    return &bands_;
 }
 
 }  // namespace platform

@@ -251,6 +251,26 @@ TEST_F(DrawingTest, RotatedDrawsTurnClockwiseAboutTheirCentreOrPivot) {
     EXPECT_EQ(headless::PresentedPixel(302, 99), kBlue);
 }
 
+// Textured triangles are drawn into a canvas kept between draws, then copied by rows only as
+// wide as the triangles: what an earlier draw left in the canvas beside a slanted bar must
+// not show again.
+TEST_F(DrawingTest, SlantedTrianglesShowNothingBesideThem) {
+    const int white = LoadSolid(kWhite, 8, 8);
+    const int bar = LoadSolid(kRed, 8, 8);
+    Background(0x000000);
+    DrawImageQuad(250, 150, 350, 150, 350, 250, 250, 250, white, 1);
+    Background(kBlue);
+    // 200 by 4, turned an eighth about (300, 200).
+    DrawImageQuad(228, 130, 231, 127, 372, 268, 369, 271, bar, 1);
+    PresentFrame();
+    EXPECT_EQ(headless::PresentedPixel(300, 200), kRed);
+    EXPECT_EQ(headless::PresentedPixel(330, 230), kRed);
+    // Beside the bar on its rows, where the canvas held the white quad.
+    EXPECT_EQ(headless::PresentedPixel(308, 201), kBlue);
+    EXPECT_EQ(headless::PresentedPixel(292, 206), kBlue);
+    EXPECT_EQ(headless::PresentedPixel(270, 240), kBlue);
+}
+
 // The software renderer keeps turned copies: a picture freed and another loaded in
 // its place, or one whose file is gone, must still draw its own pixels.
 TEST_F(DrawingTest, TurnedCopiesBelongToTheirOwnPicture) {
