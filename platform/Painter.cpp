@@ -1,7 +1,9 @@
 #include "platform/Painter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <numbers>
 
 namespace platform {
 namespace {
@@ -17,6 +19,52 @@ std::uint8_t Scale(int value, int factor) {
 // Keyed pictures blend by their alpha even with blending off; additive mode adds.
 SDL_BlendMode SdlBlend(BlendMode mode) {
     return mode == BlendMode::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+// Copies whose turned bounds are larger are drawn as triangles on the software renderer.
+constexpr double kLargeTurnedPixels = 256.0 * 256.0;
+
+// The area of the upright bounds of `target` turned by `degrees`: what SDL scales and turns.
+double TurnedBounds(const SDL_FRect& target, double degrees) {
+    const double radians = degrees * std::numbers::pi / 180.0;
+    const double cosine = std::abs(std::cos(radians));
+    const double sine = std::abs(std::sin(radians));
+    return (target.w * cosine + target.h * sine) * (target.w * sine + target.h * cosine);
+}
+
+// The cell's corners where a copy turned clockwise by `degrees` about `centre` puts them,
+// as two triangles.
+std::array<ScreenVertex, 6> TurnedQuad(const Image& image, const SDL_Rect& source,
+                                       const SDL_FRect& target, double degrees, SDL_FPoint centre,
+                                       bool mirror) {
+    const double radians = degrees * std::numbers::pi / 180.0;
+    const double cosine = std::cos(radians);
+    const double sine = std::sin(radians);
+    // The canvas moves the far texel edge of triangles one texel in, as SDL's triangle blitter
+    // does; put a texel and a half out here (cut to one), it lands where a copy's lies, so
+    // that every texel covers the same share.
+    constexpr float kFarEdge = 1.5f;
+    const float left = float(source.x) / float(image.keyed.width);
+    const float right = (float(source.x + source.w) + kFarEdge) / float(image.keyed.width);
+    const float top = float(source.y) / float(image.keyed.height);
+    const float bottom = (float(source.y + source.h) + kFarEdge) / float(image.keyed.height);
+    const auto corner = [&](float x, float y, float u, float v) {
+        const double dx = x - centre.x;
+        const double dy = y - centre.y;
+        return ScreenVertex{float(target.x + centre.x + dx * cosine - dy * sine),
+                            float(target.y + centre.y + dx * sine + dy * cosine),
+                            mirror ? left + right - u : u,
+                            v,
+                            255,
+                            255,
+                            255,
+                            255};
+    };
+    const ScreenVertex topLeft = corner(0, 0, left, top);
+    const ScreenVertex topRight = corner(target.w, 0, right, top);
+    const ScreenVertex bottomRight = corner(target.w, target.h, right, bottom);
+    const ScreenVertex bottomLeft = corner(0, target.h, left, bottom);
+    return {topLeft, topRight, bottomRight, bottomRight, bottomLeft, topLeft};
 }
 
 }  // namespace
@@ -85,7 +133,6 @@ void Painter::CopyRotated(Image& image, const SDL_Rect& source, const SDL_FRect&
         return;
     }
     Drew();
-    // An unturned, unmirrored draw is a plain copy inside SDL already.
     const bool turned = mirror || std::fmod(degrees, 360.0) != 0.0;
     if (transparent && turned && software_ && images_ != nullptr) {
         SDL_Point origin;
@@ -101,6 +148,15 @@ void Painter::CopyRotated(Image& image, const SDL_Rect& source, const SDL_FRect&
             }
             return;
         }
+    }
+    if (software_ && images_ != nullptr && TurnedBounds(target, degrees) > kLargeTurnedPixels) {
+        // SDL scales the whole cell to its target (the part on screen when unturned, but
+        // through a second picture), then turns all of that: a copy larger than the screen,
+        // or a long laser's square bounds, costs far more than the pixels shown. As two
+        // triangles only the pixels on screen are drawn, once.
+        const auto quad = TurnedQuad(image, source, target, degrees, centre, mirror);
+        Triangles(image, quad.data(), int(quad.size()), transparent);
+        return;
     }
     SDL_Rect from = source;
     SDL_Texture* texture = Source(image, from, transparent);

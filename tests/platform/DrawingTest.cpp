@@ -103,10 +103,15 @@ TEST_F(DrawingTest, BlendModesAndBrightnessMixAsTheGameExpects) {
         DrawImage(100, 100, image, 1);
         DrawImageRotated(208, 108, 1.0, std::numbers::pi / 4, image, 1, 0);
         DrawImageQuad(300, 100, 316, 100, 316, 116, 300, 116, image, 1);
+        // Large enough to take the large copies' own ways.
+        DrawImageRotated(400, 360, 12.0, std::numbers::pi / 4, image, 1, 0);
+        DrawImageRotated(560, 80, 17.0, 0.0, image, 1, 0);
         PresentFrame();
         EXPECT_TRUE(PixelNear(headless::PresentedPixel(108, 108), c.expected)) << "copy";
         EXPECT_TRUE(PixelNear(headless::PresentedPixel(208, 108), c.expected)) << "turned";
         EXPECT_TRUE(PixelNear(headless::PresentedPixel(308, 108), c.expected)) << "triangles";
+        EXPECT_TRUE(PixelNear(headless::PresentedPixel(400, 360), c.expected)) << "large turned";
+        EXPECT_TRUE(PixelNear(headless::PresentedPixel(560, 80), c.expected)) << "large scaled";
         EXPECT_EQ(headless::PresentedPixel(120, 108), c.background);
     }
 }
@@ -249,6 +254,44 @@ TEST_F(DrawingTest, RotatedDrawsTurnClockwiseAboutTheirCentreOrPivot) {
     EXPECT_EQ(headless::PresentedPixel(207, 107), kWhite);
     EXPECT_EQ(headless::PresentedPixel(297, 99), kWhite);
     EXPECT_EQ(headless::PresentedPixel(302, 99), kBlue);
+}
+
+// Copies far larger than the cell, turned, mirrored or only scaled, and reaching past the
+// screen's edge, keep every quadrant where a small turned copy puts it.
+TEST_F(DrawingTest, LargeTurnedAndScaledDrawsKeepTheirQuadrants) {
+    const int image = LoadImageFile("quadrants.bmp", QuadrantsBmp());
+    Background(0x000000);
+    DrawImageRotated(150, 150, 36.0, std::numbers::pi / 2, image, 1, 0);
+    DrawImageRotated(450, 150, 36.0, 0.0, image, 1, 1);
+    DrawImageRotated(620, 440, 36.0, 0.0, image, 1, 0);
+    PresentFrame();
+    struct Probe {
+        int x, y;
+        std::uint32_t expected;
+    };
+    const Probe probes[] = {
+        // A quarter turn: red top right, yellow bottom right, blue top left, white bottom left.
+        {182, 118, kRed},
+        {182, 182, kYellow},
+        {118, 118, kBlue},
+        {118, 182, kWhite},
+        {150, 300, 0x000000},
+        // Mirrored: yellow top left, red top right, white bottom left, blue bottom right.
+        {418, 118, kYellow},
+        {482, 118, kRed},
+        {418, 182, kWhite},
+        {482, 182, kBlue},
+        // Only scaled, its corner off screen.
+        {590, 410, kRed},
+        {630, 410, kYellow},
+        {590, 470, kBlue},
+        {630, 470, kWhite},
+        {470, 440, 0x000000},
+    };
+    for (const Probe& probe : probes) {
+        EXPECT_EQ(headless::PresentedPixel(probe.x, probe.y), probe.expected)
+            << probe.x << "," << probe.y;
+    }
 }
 
 // Textured triangles are drawn into a canvas kept between draws, then copied by rows only as
