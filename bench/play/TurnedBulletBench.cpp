@@ -74,18 +74,10 @@ void BM_TurnedBulletsInWindow(benchmark::State& state) {
 }
 
 // Bullet pictures of the play table: a needle, a star and a small sphere.
-BENCHMARK(BM_TurnedBulletsAgainstUnturned)
-    ->ArgName("picture")
-    ->Arg(5)
-    ->Arg(14)
-    ->Arg(24)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TurnedBulletsInWindow)
-    ->ArgName("picture")
-    ->Arg(5)
-    ->Arg(14)
-    ->Arg(24)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+void BulletPictures(benchmark::internal::Benchmark* family) {
+    family->ArgName("picture")->Arg(5)->Arg(14)->Arg(24)->UseManualTime()->Unit(
+        benchmark::kMillisecond);
+}
+BENCHMARK(BM_TurnedBulletsAgainstUnturned)->Apply(BulletPictures);
+BENCHMARK(BM_TurnedBulletsInWindow)->Apply(BulletPictures);
 }  // namespace
