@@ -109,6 +109,11 @@ TurnedCells::Bands* TurnedCells::Find(SDL_Renderer* renderer, DecodedPixels& dec
         const PixelImage* pixels = decoded.Of(images, image);
         Bands made;
         if (pixels == nullptr || !Make(renderer, *pixels, key, step, steps, made)) {
+            // A cell with no copy is in no page's list, so no emptied page would forget it.
+            if (last_ != nullptr && last_->madeSteps == 0) {
+                cells_.erase(key);
+                last_ = nullptr;
+            }
             return nullptr;
         }
         // Making the copy may have emptied a page and forgotten cells, this one among them.
