@@ -134,7 +134,7 @@ void Painter::CopyRotated(Image& image, const SDL_Rect& source, const SDL_FRect&
     }
     Drew();
     const bool turned = mirror || std::fmod(degrees, 360.0) != 0.0;
-    if (transparent && turned && software_ && images_ != nullptr) {
+    if (transparent && turned && KeepsCopies()) {
         SDL_Point origin;
         const TurnedCells::Turn turn{source, target, degrees, centre, mirror, Alpha()};
         if (TurnedCells::Bands* bands =
@@ -149,7 +149,7 @@ void Painter::CopyRotated(Image& image, const SDL_Rect& source, const SDL_FRect&
             return;
         }
     }
-    if (software_ && images_ != nullptr && TurnedBounds(target, degrees) > kLargeTurnedPixels) {
+    if (KeepsCopies() && TurnedBounds(target, degrees) > kLargeTurnedPixels) {
         // SDL scales the whole cell to its target (the part on screen when unturned, but
         // through a second picture), then turns all of that: a copy larger than the screen,
         // or a long laser's square bounds, costs far more than the pixels shown. As two
@@ -189,8 +189,7 @@ void Painter::Triangles(Image& image, const ScreenVertex* vertices, int vertexCo
         oneColour =
             oneColour && c.r == first.r && c.g == first.g && c.b == first.b && c.a == first.a;
     }
-    if (oneColour && software_ && images_ != nullptr &&
-        CanvasTriangles(image, vertices, vertexCount, transparent)) {
+    if (oneColour && KeepsCopies() && CanvasTriangles(image, vertices, vertexCount, transparent)) {
         return;
     }
     Texture& texture = Prepare(image, transparent, solidVertices);
@@ -323,8 +322,8 @@ Texture& Painter::Prepare(Image& image, bool transparent, bool solidVertices) {
 }
 
 SDL_Texture* Painter::Source(Image& image, SDL_Rect& cell, bool transparent) {
-    const bool fades = transparent && software_ && images_ != nullptr && !image.solid &&
-                       mode_ == BlendMode::Alpha && parameter_ < 255;
+    const bool fades = transparent && KeepsCopies() && !image.solid && mode_ == BlendMode::Alpha &&
+                       parameter_ < 255;
     if (fades) {
         if (Texture* faded = faded_.Find(renderer_, decoded_, *images_, image, cell, parameter_)) {
             Apply(*faded, SDL_BLENDMODE_BLEND, 255);

@@ -60,6 +60,9 @@ class Painter {
     // Modulated by the brightness, or by `colour` (0xRRGGBB).
     void Apply(Texture& texture, SDL_BlendMode blend, std::uint8_t alpha);
     void Apply(Texture& texture, SDL_BlendMode blend, std::uint8_t alpha, std::uint32_t colour);
+    // Copies made by the kit (turned, faded, rasterised) need the pictures' pixels and pay
+    // only on the software renderer.
+    bool KeepsCopies() const { return software_ && images_ != nullptr; }
     std::uint8_t Alpha() const { return mode_ == BlendMode::None ? 255 : parameter_; }
     bool Unlit() const { return brightness_[0] == 0 && brightness_[1] == 0 && brightness_[2] == 0; }
     // After every draw that reaches the renderer.

@@ -117,10 +117,8 @@ TurnedCells::Bands* TurnedCells::Find(SDL_Renderer* renderer, DecodedPixels& dec
             return nullptr;
         }
         // Making the copy may have emptied a page and forgotten cells, this one among them.
-        Cell& kept = cells_[key];
-        if (kept.steps.empty()) {
-            kept.steps.resize(std::size_t(steps));
-        }
+        Cell& kept =
+            cells_.try_emplace(key, Cell{std::vector<Step>(std::size_t(steps))}).first->second;
         lastKey_ = key;
         last_ = &kept;
         last_->steps[std::size_t(step)] = {true, std::move(made)};
